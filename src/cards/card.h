@@ -1,0 +1,45 @@
+// The card model: numbering, identity codes, decoding and the strength order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rov {
+
+// A card is named by its CardId 1..32: Hearts 1..8, Diamonds 9..16, Clubs 17..24,
+// Spades 25..32, and within a suit Ace, Seven, Eight, Nine, Ten, Jack, Queen, King.
+// 0 means no card; a card played from a hand is kept in its slot as CardId + 100.
+using CardId = int;
+inline constexpr int kCards = 32;
+inline constexpr int kPlayed = 100;
+
+enum Suit : int { Hearts = 1, Diamonds = 2, Clubs = 3, Spades = 4 };
+
+// Rank numbers of the identity code: the Ace is 1, Seven..King are 7..13.
+inline constexpr std::array<int, 9> kRankOfPosition = {0, 1, 7, 8, 9, 10, 11, 12, 13};
+
+// The six-digit identity code "RRSSVV" (rank, suit, point value) of a card; "" for 0.
+std::string identityCode(CardId c);
+
+// The CardId of a rank (1, 7..13) in a suit (1..4).
+CardId cardOf(int rank, int suit);
+
+// Decoding: each accepts 0 (no card) and then returns 0.
+std::uint8_t ValCarta(CardId VC);  // rank number
+std::uint8_t Seme(CardId gg);      // suit number
+std::uint8_t Val_Card(CardId VC);  // point value: 11 Ace, 10 Ten..King, face value otherwise
+
+// Strength within a suit: point value first, then rank. True when a is weaker than b.
+bool weaker(CardId a, CardId b);
+
+// Word tables shown in the declaration texts and messages.
+extern const std::array<std::string_view, 5> suitNames;    // 1..4
+extern const std::array<std::string_view, 14> rankNames;   // by rank number
+extern const std::array<std::string_view, 9> declarationWords;  // 1..8
+extern const std::array<std::uint8_t, 9> straightPoints;   // 3..8
+extern const std::array<std::uint8_t, 5> trisPoints;       // 3..4
+extern const std::array<std::string_view, 4> gameNames;    // 1..3
+
+}  // namespace rov

@@ -1,0 +1,109 @@
+// The waiter: every point where the game lets time pass goes through it.
+//
+// The game is one chain of coroutines, so at most one wait is pending at a time.
+// An awaiter registers itself when it suspends and unregisters in its destructor,
+// so a pending wake-up dies with its coroutine frame (closing the program while
+// the game waits destroys the frames and nothing fires afterwards).
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <string>
+
+namespace rov {
+
+class Waiter;
+
+// A pause of a length in seconds, measured on a monotonic clock.
+class PauseAwaiter {
+ public:
+  PauseAwaiter(Waiter& w, double seconds) : waiter_(w), seconds_(seconds) {}
+  PauseAwaiter(const PauseAwaiter&) = delete;
+  PauseAwaiter& operator=(const PauseAwaiter&) = delete;
+  ~PauseAwaiter();
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h);
+  void await_resume() noexcept { pending_ = false; }
+
+  double seconds() const { return seconds_; }
+  std::coroutine_handle<> handle() const { return h_; }
+
+ private:
+  Waiter& waiter_;
+  double seconds_;
+  std::coroutine_handle<> h_;
+  bool pending_ = false;
+};
+
+// A wait for the user: ends once the condition holds. It is checked again after
+// every event the window forwards to the game (and never while a message box is open).
+class ConditionAwaiter {
+ public:
+  ConditionAwaiter(Waiter& w, std::function<bool()> condition)
+      : waiter_(w), condition_(std::move(condition)) {}
+  ConditionAwaiter(const ConditionAwaiter&) = delete;
+  ConditionAwaiter& operator=(const ConditionAwaiter&) = delete;
+  ~ConditionAwaiter();
+  bool await_ready() const { return condition_(); }
+  void await_suspend(std::coroutine_handle<> h);
+  void await_resume() noexcept { pending_ = false; }
+
+  bool holds() const { return condition_(); }
+  std::coroutine_handle<> handle() const { return h_; }
+
+ private:
+  Waiter& waiter_;
+  std::function<bool()> condition_;
+  std::coroutine_handle<> h_;
+  bool pending_ = false;
+};
+
+class Waiter {
+ public:
+  virtual ~Waiter() = default;
+
+  PauseAwaiter pause(double seconds) { return PauseAwaiter(*this, seconds); }
+  ConditionAwaiter until(std::function<bool()> condition) {
+    return ConditionAwaiter(*this, std::move(condition));
+  }
+
+  // A message box is open: no pause ends and no wait is checked until it closes.
+  virtual void hold() = 0;
+  virtual void release() = 0;
+  virtual bool held() const = 0;
+
+  // The window calls this after every event it has handed to the game.
+  virtual void poke() = 0;
+
+  // Called whenever the game is about to suspend (the window shows the controls as they stand).
+  std::function<void()> onSuspend;
+
+ protected:
+  friend class PauseAwaiter;
+  friend class ConditionAwaiter;
+  virtual void startPause(PauseAwaiter& a) = 0;
+  virtual void cancelPause(PauseAwaiter& a) = 0;
+  virtual void startWait(ConditionAwaiter& a) = 0;
+  virtual void cancelWait(ConditionAwaiter& a) = 0;
+};
+
+inline PauseAwaiter::~PauseAwaiter() {
+  if (pending_) waiter_.cancelPause(*this);
+}
+inline void PauseAwaiter::await_suspend(std::coroutine_handle<> h) {
+  h_ = h;
+  pending_ = true;
+  if (waiter_.onSuspend) waiter_.onSuspend();
+  waiter_.startPause(*this);
+}
+inline ConditionAwaiter::~ConditionAwaiter() {
+  if (pending_) waiter_.cancelWait(*this);
+}
+inline void ConditionAwaiter::await_suspend(std::coroutine_handle<> h) {
+  h_ = h;
+  pending_ = true;
+  if (waiter_.onSuspend) waiter_.onSuspend();
+  waiter_.startWait(*this);
+}
+
+}  // namespace rov

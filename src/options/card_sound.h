@@ -1,0 +1,10 @@
+// The card sound: played as a card is put down, while the option is on.
+#pragma once
+
+#include "flow/game.h"
+
+namespace rov {
+
+void suona(Game& g);
+
+}  // namespace rov

@@ -1,0 +1,22 @@
+// The automatic player: whenever the game waits for the user it makes a legal
+// move through the same handlers the window calls, at the places a person
+// would click.
+#pragma once
+
+#include "flow/game.h"
+#include "support/headless_table.h"
+
+namespace rov::test {
+
+// Performs one action for the wait in progress; false when it sees nothing to do.
+bool autoPlay(Game& g, HeadlessTable& table, HeadlessSheet& sheet);
+
+// The single steps, for scripts that mix their own moves with automatic ones.
+void clickAt(Game& g, double x, double y);          // a click on the table
+void clickUserSlot(Game& g, int slot);              // the middle of a card of the user's row
+void clickPackCell(Game& g, int k);                 // the middle of pack position k (1..8)
+void chooseListEntry(Game& g, int index);           // select entry 0..7 of the list and click it
+bool listShown(const Game& g);
+bool isLifted(const Game& g, int card);
+
+}  // namespace rov::test

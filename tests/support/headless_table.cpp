@@ -1,0 +1,79 @@
+// The tests' headless table, result sheet and in-memory storage.
+#include "support/headless_table.h"
+
+namespace rov::test {
+
+void HeadlessTable::fillRect(double x1, double y1, double x2, double y2, Colour c) {
+  drawing.add(DrawOp::rect(DrawOp::Fill, x1, y1, x2, y2, c));
+}
+void HeadlessTable::drawLine(double x1, double y1, double x2, double y2, Colour c) {
+  drawing.add(DrawOp::rect(DrawOp::Line, x1, y1, x2, y2, c));
+}
+void HeadlessTable::drawCard(int cardId, double x, double y, double w, double h) {
+  drawing.add(DrawOp::cardAt(cardId, x, y, w, h));
+}
+void HeadlessTable::drawBack(double x, double y, double w, double h) {
+  drawing.add(DrawOp::cardAt(0, x, y, w, h));
+}
+void HeadlessTable::printText(double x, double y, const std::string& text, double size, Colour c) {
+  texts.push_back({x, y, text, size, c});
+  drawing.add(DrawOp::textAt(x, y, text, size, c));
+}
+void HeadlessTable::showMessage(const std::string& text, const std::string&) { messages.push_back(text); }
+
+int HeadlessTable::cardAt(double x, double y) const {
+  const auto& ops = drawing.ops();
+  for (auto it = ops.rbegin(); it != ops.rend(); ++it) {
+    if (x < it->x1 || x >= it->x2 || y < it->y1 || y >= it->y2) continue;
+    if (it->kind == DrawOp::Fill) return -1;
+    if (it->kind == DrawOp::Card) return it->card;
+    if (it->kind == DrawOp::Back) return 0;
+  }
+  return -1;
+}
+
+bool HeadlessTable::printed(const std::string& text) const {
+  for (const auto& t : texts)
+    if (t.text == text) return true;
+  return false;
+}
+
+void HeadlessSheet::fillRect(double x1, double y1, double x2, double y2, Colour c) {
+  drawing.add(DrawOp::rect(DrawOp::Fill, x1, y1, x2, y2, c));
+}
+void HeadlessSheet::outline(double x1, double y1, double x2, double y2, Colour c) {
+  drawing.add(DrawOp::rect(DrawOp::Outline, x1, y1, x2, y2, c));
+}
+void HeadlessSheet::drawLine(double x1, double y1, double x2, double y2, Colour c) {
+  drawing.add(DrawOp::rect(DrawOp::Line, x1, y1, x2, y2, c));
+}
+void HeadlessSheet::printText(double x, double y, const std::string& text, double size, Colour c) {
+  texts.push_back({x, y, text, size, c});
+  drawing.add(DrawOp::textAt(x, y, text, size, c));
+}
+bool HeadlessSheet::printed(const std::string& text) const {
+  for (const auto& t : texts)
+    if (t.text == text) return true;
+  return false;
+}
+
+bool MemoryStorage::write(const std::string& name, const std::string& bytes, std::string* error) {
+  if (failWrites) {
+    if (error) *error = "the folder is read-only";
+    return false;
+  }
+  ++writes;
+  files[name] = bytes;
+  return true;
+}
+
+std::optional<std::string> MemoryStorage::read(const std::string& name, std::string* error) const {
+  const auto it = files.find(name);
+  if (it == files.end()) {
+    if (error) *error = "no such file";
+    return std::nullopt;
+  }
+  return it->second;
+}
+
+}  // namespace rov::test

@@ -1,0 +1,95 @@
+// The tests' table and result sheet: they keep the drawing as a drawing list,
+// record texts, messages, beeps and card sounds, and can render a picture.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "flow/storage.h"
+#include "scoring/result_sheet_port.h"
+#include "table/drawing_list.h"
+#include "table/table_port.h"
+
+namespace rov::test {
+
+struct PrintedText {
+  double x, y;
+  std::string text;
+  double size;
+  Colour colour;
+};
+
+class HeadlessTable final : public TablePort {
+ public:
+  DrawingList drawing;
+  std::vector<PrintedText> texts;        // every text printed since the start
+  std::vector<std::string> messages;     // every message box shown
+  int beeps = 0;
+  int cardSounds = 0;
+  int clears = 0;
+  SizeTwips window{15432, 12360};
+  SizeTwips client{15432, 12360};
+
+  void clear() override {
+    drawing.clear();
+    ++clears;
+  }
+  void fillRect(double x1, double y1, double x2, double y2, Colour c) override;
+  void drawLine(double x1, double y1, double x2, double y2, Colour c) override;
+  void drawCard(int cardId, double x, double y, double w, double h) override;
+  void drawBack(double x, double y, double w, double h) override;
+  void printText(double x, double y, const std::string& text, double size, Colour c) override;
+  bool isBareTable(double x, double y) const override { return drawing.isBare(x, y, kTableGreen); }
+  SizeTwips windowSize() const override { return window; }
+  SizeTwips clientSize() const override { return client; }
+  void showMessage(const std::string& text, const std::string& title) override;
+  void beep() override { ++beeps; }
+  void playCardSound() override { ++cardSounds; }
+
+  // The card drawn last whose rectangle holds (x, y), or -1 for none (0 = a back).
+  int cardAt(double x, double y) const;
+  bool printed(const std::string& text) const;
+};
+
+class HeadlessSheet final : public ResultSheetPort {
+ public:
+  DrawingList drawing;
+  std::vector<PrintedText> texts;  // since the last clear
+  bool visible = false;
+  int shows = 0;
+  std::map<ResultItem, bool> items{{ResultItem::NewGame, true}, {ResultItem::Replay, true},
+                                   {ResultItem::Continue, true}};
+
+  void show() override {
+    visible = true;
+    ++shows;
+  }
+  void hide() override { visible = false; }
+  void clear() override {
+    drawing.clear();
+    texts.clear();
+  }
+  void fillRect(double x1, double y1, double x2, double y2, Colour c) override;
+  void outline(double x1, double y1, double x2, double y2, Colour c) override;
+  void drawLine(double x1, double y1, double x2, double y2, Colour c) override;
+  void printText(double x, double y, const std::string& text, double size, Colour c) override;
+  // Fixed metrics: a blank is half the font height wide, a line 1.2 heights.
+  double textWidth(const std::string& text, double size) const override { return 0.5 * size * double(text.size()); }
+  double lineHeight(double size) const override { return 1.2 * size; }
+  double pointsToUnits(double points) const override { return points * 20.0 * 800.0 / 15432.0; }
+  void setEnabled(ResultItem item, bool enabled) override { items[item] = enabled; }
+  bool enabled(ResultItem item) const override { return items.at(item); }
+  bool printed(const std::string& text) const;
+};
+
+class MemoryStorage final : public Storage {
+ public:
+  std::map<std::string, std::string> files;
+  bool failWrites = false;
+  int writes = 0;
+  bool write(const std::string& name, const std::string& bytes, std::string* error) override;
+  std::optional<std::string> read(const std::string& name, std::string* error) const override;
+};
+
+}  // namespace rov::test

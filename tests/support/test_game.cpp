@@ -1,0 +1,53 @@
+// The tests' whole-game fixture.
+#include "support/test_game.h"
+
+#include "support/auto_player.h"
+
+namespace rov::test {
+
+void PackRandom::reseed() {
+  if (!packs.empty()) {
+    current_ = packs.front();
+    packs.pop_front();
+  } else {
+    current_.reset();
+  }
+  next_ = 1;
+}
+
+double PackRandom::uniform() {
+  if (!current_) return fallback_.uniform();
+  // The shuffle takes workCards(int(u * 33)); untaken entries still hold their own number.
+  const int card = (*current_)[next_ <= 32 ? next_++ : 32];
+  return (card + 0.5) / 33.0;
+}
+
+Pack packStartingWith(std::initializer_list<int> first) {
+  Pack deck{};
+  std::array<bool, 33> used{};
+  int i = 1;
+  for (int c : first) {
+    deck[i++] = static_cast<std::int16_t>(c);
+    used[c] = true;
+  }
+  for (int c = 1; c <= 32; ++c)
+    if (!used[c]) deck[i++] = static_cast<std::int16_t>(c);
+  return deck;
+}
+
+TestGame::TestGame(std::uint64_t seed)
+    : random(seed), game(Ports{table, sheet, waiter, storage, random}) {
+  game.report = [this](const std::string& line) { reports.push_back(line); };
+  startUp(game);
+}
+
+VirtualWaiter::Outcome TestGame::run(const std::function<bool()>& stop, int maxActions) {
+  if (!main_) main_ = std::make_unique<Task<>>(Main(game));
+  return waiter.run(*main_, stop, maxActions);
+}
+
+void TestGame::useAutoPlayer() {
+  waiter.actor = [this] { return autoPlay(game, table, sheet); };
+}
+
+}  // namespace rov::test

@@ -1,0 +1,54 @@
+// A whole game on the headless table and the virtual clock, started from
+// fixed pack orders (or a seed), with a script or the automatic player acting.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "cards/random_source.h"
+#include "flow/game.h"
+#include "flow/hand_driver.h"
+#include "support/headless_table.h"
+#include "support/virtual_waiter.h"
+
+namespace rov::test {
+
+// Makes every shuffle produce the next of the given packs (then random ones from a seed).
+class PackRandom final : public RandomSource {
+ public:
+  explicit PackRandom(std::uint64_t seed = 1) : fallback_(seed) {}
+  std::deque<Pack> packs;
+  void reseed() override;
+  double uniform() override;
+
+ private:
+  SeededRandom fallback_;
+  std::optional<Pack> current_;
+  int next_ = 1;
+};
+
+// A pack whose positions hold the given cards first, then the rest in order.
+Pack packStartingWith(std::initializer_list<int> first);
+
+class TestGame {
+ public:
+  explicit TestGame(std::uint64_t seed = 1);
+  HeadlessTable table;
+  HeadlessSheet sheet;
+  VirtualWaiter waiter;
+  MemoryStorage storage;
+  PackRandom random;
+  std::vector<std::string> reports;
+  Game game;
+
+  // Starts the hand driver (after start-up) on the first run.
+  VirtualWaiter::Outcome run(const std::function<bool()>& stop = {}, int maxActions = 200);
+  // Lets the automatic player act at every wait.
+  void useAutoPlayer();
+
+ private:
+  std::unique_ptr<Task<>> main_;
+};
+
+}  // namespace rov::test
