@@ -1,0 +1,59 @@
+// Showing declared cards face up at their places on the table.
+#include "declarations/showing.h"
+
+#include <functional>
+
+#include "table/card_drawing.h"
+
+namespace rov {
+
+namespace {
+
+// Lays face up, slot by slot, the computer's cards that qualify.
+Task<> showComputerCards(Game& g, std::function<bool(int)> qualifies) {
+  for (int s = 1; s <= 12; ++s) {
+    const int c = g.hands[2][s];
+    if (c < 1 || c > kCards || !qualifies(c)) continue;
+    placeCard(g, c, slotX(g, s), kComputerRowY);
+    co_await g.ritardo(1.0 / g.gameRate);
+  }
+}
+
+}  // namespace
+
+Task<> Scopro_Tutte(Game& g) {
+  co_await showComputerCards(g, [](int) { return true; });
+}
+
+Task<> Scopro_Seme(Game& g, int seme_) {
+  co_await showComputerCards(g, [seme_](int c) { return Seme(c) == seme_; });
+}
+
+Task<> Scopro_Tris(Game& g, int VC) {
+  const int rank = ValCarta(VC);
+  co_await showComputerCards(g, [rank](int c) { return ValCarta(c) == rank; });
+}
+
+Task<> Scopro_Scala(Game& g, int seme_, int QQ, int Maxval) {
+  if (Maxval < QQ) co_return;  // no straight of one suit ends there
+  const int lowest = Maxval - QQ + 1;
+  co_await showComputerCards(
+      g, [seme_, lowest, Maxval](int c) { return Seme(c) == seme_ && c >= lowest && c <= Maxval; });
+}
+
+Task<> Scopro_Mazzo(Game& g) {
+  const double px = packLeft(g), yU = packUpperY(g), yL = packLowerY(g);
+  const double w = g.cardWidth, h = g.cardHeight;
+  g.table.drawLine(px + 5 * w, yU + h, px + 5.5 * w, yU + h, kWhite);
+  for (int k = 1; k <= 5; ++k) {
+    placeCard(g, g.tablePack[k], px + (k - 1) * w, yU);
+    co_await g.ritardo(1);
+  }
+  g.table.drawLine(px + 3 * w, yL + h, px + 3.5 * w, yL + h, kWhite);
+  for (int k = 6; k <= 8; ++k) {
+    placeCard(g, g.tablePack[k], px + (k - 6) * w, yL);
+    co_await g.ritardo(1);
+  }
+}
+
+}  // namespace rov
