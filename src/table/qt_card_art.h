@@ -1,0 +1,46 @@
+// The card pictures: the 32 faces and the back, painted as vector shapes at any
+// size, and a cache of the rendered images per pixel size. The indices are
+// drawn with a system font, so a QGuiApplication must exist.
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+
+#include <array>
+#include <map>
+#include <utility>
+
+class QPainter;
+
+namespace rov {
+
+// Paints the face of card cardId (1..32) into r. The shapes are drawn in a
+// 68 x 110 design grid stretched to r; outside the rounded corners nothing is
+// painted, so the caller's background (or transparency) shows there.
+void paintCardFace(QPainter& p, const QRectF& r, int cardId);
+
+// Paints the patterned card back into r.
+void paintCardBack(QPainter& p, const QRectF& r);
+
+// Rendered card pictures per pixel size, in ARGB32_Premultiplied with a
+// transparent outside of the rounded corners. A returned reference stays
+// valid until a picture of another size forces the cache to be dropped.
+class CardArt {
+ public:
+  const QImage& face(int cardId, QSize pixelSize);
+  const QImage& back(QSize pixelSize);
+
+  // The table uses one or two sizes at a time; a window being resized walks
+  // through many, which must not pile up.
+  static constexpr std::size_t kMaxSizes = 4;
+
+ private:
+  // Index 0 holds the back, 1..32 the faces.
+  using Pictures = std::array<QImage, 33>;
+  const QImage& picture(int index, QSize pixelSize);
+
+  std::map<std::pair<int, int>, Pictures> cache_;
+};
+
+}  // namespace rov
