@@ -1,14 +1,99 @@
-// The card exchange. Stand-in: no cards are exchanged.
+// The card exchange: the computer's, the user's wait for "OK", and the closing
+// of the pack into two stepped face-down piles.
 #include "exchange/exchange.h"
+
+#include <utility>
+
+#include "exchange/exchange_rules.h"
+#include "exchange/exchange_selection.h"
+#include "table/card_drawing.h"
 
 namespace rov {
 
-Task<> Scambio_Carte(Game& g, int Trn) {
-  (void)g;
-  (void)Trn;
-  co_return;
+namespace {
+
+void paintCard(Game& g, int c, double x, double y) { g.table.drawCard(c, x, y, g.cardWidth, g.cardHeight); }
+
+Task<> computerExchange(Game& g) {
+  const ComputerExchange plan = planComputerExchange(g);
+  const double w = g.cardWidth, h = g.cardHeight;
+  co_await g.ritardo(6);
+  // Every low card is shown, also those no pack card will replace.
+  for (int s : plan.lowCards) {
+    const double x = slotX(g, s);
+    eraseRect(g, x, kComputerRowY, x + w, kComputerRowY + h);
+    paintCard(g, g.hands[2][s], x, kComputerRowY + 10);
+  }
+  co_await g.ritardo(10);
+  for (int i = 0; i < plan.count; ++i) {
+    const int s = plan.lowCards[i], k = plan.takeable[i];
+    const double x = slotX(g, s);
+    eraseRect(g, x, kComputerRowY + 10, x + w, kComputerRowY + 10 + h);
+    paintCard(g, g.tablePack[k], x, kComputerRowY);
+    paintCard(g, g.hands[2][s], packX(g, k), packRowY(g, k));
+    std::swap(g.hands[2][s], g.tablePack[k]);
+    co_await g.ritardo(10);
+  }
 }
 
-void LblOK_Click(Game& g) { g.exchangeConfirmRequested = true; }
+Task<> userExchange(Game& g) {
+  g.LblOK.visible = true;
+  g.phase = "Scambio Carte";
+  g.exchangeConfirmRequested = false;
+  while (g.LblOK.visible) {
+    g.chosenCard = 0;
+    co_await g.waitUntil([&g] { return g.exchangeConfirmRequested; });
+    g.exchangeConfirmRequested = false;
+    co_await Conferma_Scambio(g);
+  }
+  g.chosenCard = 0;
+}
+
+// Slides the last card of a row over the others to the row's left edge.
+Task<> gatherRow(Game& g, int last, double px) {
+  const int c = g.tablePack[last];
+  CardPicture& pic = g.carta[c];
+  while (pic.left > px) {
+    pic.left -= 1;
+    co_await g.ritardo(0.05);
+    paintCard(g, c, pic.left, pic.top);
+    eraseRect(g, pic.left + g.cardWidth, pic.top, pic.left + g.cardWidth + 2, pic.top + g.cardHeight);
+  }
+}
+
+Task<> closePack(Game& g) {
+  const double px = packLeft(g), yU = packUpperY(g), yL = packLowerY(g);
+  const double w = g.cardWidth, h = g.cardHeight;
+  eraseRect(g, px, yU - 20, px + 5 * w, yU);
+  for (int k = 1; k <= 5; ++k) placeCard(g, g.tablePack[k], packX(g, k), yU);
+  eraseRect(g, px, yL - 20, px + 3 * w, yL);
+  for (int k = 6; k <= 8; ++k) placeCard(g, g.tablePack[k], packX(g, k), yL);
+  co_await g.ritardo(5);
+
+  co_await gatherRow(g, 5, px);
+  co_await g.ritardo(2);
+  g.table.drawBack(px, yU, w, h);
+  co_await g.ritardo(4);
+  for (int j = 1; j <= 5; ++j) {
+    g.table.drawBack(px + 5 * j, yU, w, h);
+    co_await g.ritardo(1);
+  }
+
+  co_await gatherRow(g, 8, px);
+  co_await g.ritardo(2);
+  g.table.drawBack(px, yL, w, h);
+  for (int j = 1; j <= 3; ++j) {
+    g.table.drawBack(px + 5 * j, yL, w, h);
+    co_await g.ritardo(1);
+  }
+}
+
+}  // namespace
+
+Task<> Scambio_Carte(Game& g, int Trn) {
+  if (Trn == 2) co_await computerExchange(g);
+  else co_await userExchange(g);
+  co_await closePack(g);
+}
 
 }  // namespace rov

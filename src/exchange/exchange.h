@@ -5,6 +5,8 @@
 
 namespace rov {
 
+// Trn 2: the computer exchanges by itself. Trn 1: the user lifts cards and confirms
+// with "OK"; the exchange waits for it. Both end by gathering the pack face down.
 Task<> Scambio_Carte(Game& g, int Trn);
 // The click on "OK": only records the request; the waiting exchange carries it out.
 void LblOK_Click(Game& g);
