@@ -1,0 +1,222 @@
+// The card exchange from fixed hands and packs: the computer's choice, the
+// user's confirmation, and the pack left as stepped face-down piles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+
+#include "declarations/showing.h"
+#include "exchange/exchange.h"
+#include "exchange/fixed_table.h"
+
+namespace rov::test {
+namespace {
+
+// What the declaration does after a "White": the pack face up, then the exchange.
+Task<> showPackAndExchange(Game& g, int Trn) {
+  co_await Scopro_Mazzo(g);
+  co_await Scambio_Carte(g, Trn);
+}
+
+// The user's actions, one at each wait.
+void script(TestGame& t, std::deque<std::function<void()>> steps) {
+  t.waiter.actor = [&t, queue = std::move(steps)]() mutable {
+    if (queue.empty()) return false;
+    auto step = std::move(queue.front());
+    queue.pop_front();
+    step();
+    return true;
+  };
+}
+
+// Lifts a card as a click does, by its picture's top.
+void lift(Game& g, int c) { g.carta[c].top -= 20; }
+void lower(Game& g, int c) { g.carta[c].top += 20; }
+
+int slotOf(const Game& g, int p, int c) {
+  for (int s = 1; s <= 12; ++s)
+    if (g.hands[p][s] == c) return s;
+  return 0;
+}
+int packPositionOf(const Game& g, int c) {
+  for (int k = 1; k <= 8; ++k)
+    if (g.tablePack[k] == c) return k;
+  return 0;
+}
+
+// Both rows lie face down as piles stepped by 5 units, and the rest of each row is bare.
+void expectSteppedPiles(const TestGame& t, const std::string& name) {
+  const Game& g = t.game;
+  const double px = packLeft(g), w = g.cardWidth, h = g.cardHeight;
+  for (auto [y, backs] : {std::pair{packUpperY(g), 6}, std::pair{packLowerY(g), 4}}) {
+    for (int j = 0; j < backs; ++j) {
+      bool found = false;
+      for (const DrawOp& op : t.table.drawing.ops())
+        found |= op.kind == DrawOp::Back && op.x1 == px + 5 * j && op.y1 == y;
+      EXPECT_TRUE(found) << name << ": back " << j << " at y " << y;
+    }
+    EXPECT_EQ(t.table.cardAt(px + 5 * (backs - 1) + w - 1, y + h / 2), 0) << name;
+    for (double x = px + 5 * (backs - 1) + w + 1; x < px + 5 * w; x += 4)
+      EXPECT_EQ(t.table.cardAt(x, y + h / 2), -1) << name << ": x " << x << " y " << y;
+  }
+}
+
+const std::vector<int> kSixLow = {card(N7, 1), card(N8, 1), card(N9, 1), card(J, 1), card(Q, 1), card(K, 1),
+                                  card(N7, 2), card(N8, 2), card(N9, 2), card(J, 2), card(Q, 2), card(K, 2)};
+const std::vector<int> kHighPack = {card(N10, 1), card(A, 1), card(N10, 2), card(A, 2),
+                                    card(N10, 3), card(A, 3), card(J, 3),   card(Q, 3)};
+const std::vector<int> kThreeLow = {card(N7, 4), card(N8, 4), card(N9, 3), card(J, 1), card(Q, 1), card(K, 1),
+                                    card(J, 2),  card(Q, 2),  card(K, 2),  card(A, 1), card(A, 2), card(A, 3)};
+// Ace of Spades discarded by the user, King of Spades by the computer, the rest as dealt.
+const std::vector<int> kMixedPack = {card(A, 4),  card(N7, 1), card(K, 4), card(N10, 1),
+                                     card(N8, 1), card(J, 4),  card(N9, 1), card(Q, 4)};
+
+TEST(ComputerExchange, ShowsItsLowCardsAndTakesHighPackCardsInPackOrder) {
+  struct Case {
+    const char* name;
+    int dealer;
+    const std::vector<int>& computer;
+    const std::vector<int>& pack;
+    std::set<int> shown;
+    std::vector<std::pair<int, int>> swaps;  // (card given, card taken)
+  } cases[] = {
+      {"adversary with six low cards: the five lowest", 1, kSixLow, kHighPack,
+       {card(N7, 1), card(N7, 2), card(N8, 1), card(N8, 2), card(N9, 1)},
+       {{card(N7, 1), card(N10, 1)}, {card(N7, 2), card(A, 1)}, {card(N8, 1), card(N10, 2)},
+        {card(N8, 2), card(A, 2)}, {card(N9, 1), card(N10, 3)}}},
+      {"dealer with six low cards: all six", 2, kSixLow, kHighPack,
+       {card(N7, 1), card(N7, 2), card(N8, 1), card(N8, 2), card(N9, 1), card(N9, 2)},
+       {{card(N7, 1), card(N10, 1)}, {card(N7, 2), card(A, 1)}, {card(N8, 1), card(N10, 2)},
+        {card(N8, 2), card(A, 2)}, {card(N9, 1), card(N10, 3)}, {card(N9, 2), card(A, 3)}}},
+      {"value 10 or more, not the user's discard, lower row too", 1, kThreeLow, kMixedPack,
+       {card(N7, 4), card(N8, 4), card(N9, 3)},
+       {{card(N7, 4), card(N10, 1)}, {card(N8, 4), card(J, 4)}, {card(N9, 3), card(Q, 4)}}},
+      {"nothing takeable", 2, kThreeLow, kMixedPack, {card(N7, 4), card(N8, 4), card(N9, 3)}, {}},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    Game& g = t.game;
+    dealFixed(g, c.dealer, c.computer, c.pack);
+    g.carta[card(A, 4)].mark = "1";
+    g.carta[card(K, 4)].mark = "2";
+    if (c.swaps.empty()) {  // only the discards are high
+      for (int k : {4, 6, 8}) g.carta[g.tablePack[k]].mark = k == 4 ? "1" : "2";
+    }
+    const auto handBefore = g.hands[2];
+    const auto packBefore = g.tablePack;
+    SeenCards seen;
+    seen.watch(t);
+    Task<> task = showPackAndExchange(g, 2);
+    ASSERT_EQ(t.waiter.run(task), VirtualWaiter::Outcome::Finished) << c.name;
+
+    EXPECT_EQ(seen.atTop(kComputerRowY + 10), c.shown) << c.name;
+    auto handWanted = handBefore;
+    auto packWanted = packBefore;
+    for (auto [given, taken] : c.swaps) {
+      const int s = slotOf(g, 2, taken), k = packPositionOf(g, given);
+      ASSERT_TRUE(s && k) << c.name << ": " << given << " for " << taken;
+      EXPECT_EQ(handBefore[s], given) << c.name;
+      EXPECT_EQ(packBefore[k], taken) << c.name;
+      handWanted[s] = static_cast<std::uint8_t>(taken);
+      packWanted[k] = static_cast<std::uint8_t>(given);
+      EXPECT_TRUE(seen.at(taken, slotX(g, s), kComputerRowY)) << c.name;
+    }
+    EXPECT_EQ(g.hands[2], handWanted) << c.name;
+    EXPECT_EQ(g.tablePack, packWanted) << c.name;
+    expectSteppedPiles(t, c.name);
+  }
+}
+
+TEST(UserExchange, OkWithNothingLiftedEndsTheExchangeWithNothingExchanged) {
+  TestGame t;
+  Game& g = t.game;
+  dealFixed(g, 2, kSixLow, kHighPack);
+  const auto handBefore = g.hands[1];
+  const auto packBefore = g.tablePack;
+  script(t, {[&g] {
+    EXPECT_TRUE(g.LblOK.visible);
+    EXPECT_EQ(g.phase, "Scambio Carte");
+    LblOK_Click(g);
+  }});
+  Task<> task = showPackAndExchange(g, 1);
+  ASSERT_EQ(t.waiter.run(task), VirtualWaiter::Outcome::Finished);
+  EXPECT_FALSE(g.LblOK.visible);
+  EXPECT_EQ(g.hands[1], handBefore);
+  EXPECT_EQ(g.tablePack, packBefore);
+  EXPECT_EQ(t.table.beeps, 0);
+  expectSteppedPiles(t, "nothing lifted");
+  // The gather slides each row's last card one unit per pause of 0.05.
+  int steps = 0;
+  for (double tempo : pauseTempi(t)) steps += std::abs(tempo - 0.05) < 1e-9;
+  EXPECT_EQ(steps, int(std::ceil(4 * g.cardWidth)) + int(std::ceil(2 * g.cardWidth)));
+}
+
+TEST(UserExchange, AMismatchBeepsAndChangesNothingThenAMatchingSelectionSucceeds) {
+  TestGame t;
+  Game& g = t.game;
+  dealFixed(g, 2, kSixLow, kHighPack);
+  const auto handBefore = g.hands[1];
+  const auto packBefore = g.tablePack;
+  const int h1 = g.hands[1][1], h2 = g.hands[1][2], p3 = g.tablePack[3];
+  script(t, {[&] {
+               lift(g, h1);
+               lift(g, h2);
+               lift(g, p3);
+               LblOK_Click(g);
+             },
+             [&] {
+               EXPECT_EQ(t.table.beeps, 1);
+               EXPECT_TRUE(g.LblOK.visible);
+               EXPECT_EQ(g.hands[1], handBefore);
+               EXPECT_EQ(g.tablePack, packBefore);
+               EXPECT_EQ(Etichetta(g, p3), "M");  // still the pack's, so it can be lowered
+               EXPECT_DOUBLE_EQ(g.carta[p3].top, packUpperY(g) - 20);
+               lower(g, h2);
+               LblOK_Click(g);
+             }});
+  Task<> task = showPackAndExchange(g, 1);
+  ASSERT_EQ(t.waiter.run(task), VirtualWaiter::Outcome::Finished);
+  EXPECT_EQ(t.table.beeps, 1);
+  EXPECT_FALSE(g.LblOK.visible);
+  EXPECT_EQ(g.hands[1][1], p3);
+  EXPECT_EQ(g.hands[1][2], h2);
+  EXPECT_EQ(g.tablePack[3], h1);
+  EXPECT_EQ(Etichetta(g, p3), "1");
+  EXPECT_EQ(Etichetta(g, h1), "1");
+}
+
+TEST(UserExchange, TheIthLiftedHandCardGoesToTheIthLiftedPackCardsPlace) {
+  TestGame t;
+  Game& g = t.game;
+  dealFixed(g, 1, kSixLow, kHighPack);  // the user deals: both rows may be taken
+  const auto handBefore = g.hands[1];
+  const auto packBefore = g.tablePack;
+  script(t, {[&g] {
+    for (int k : {6, 4, 1}) lift(g, g.tablePack[k]);
+    for (int s : {11, 2, 7}) lift(g, g.hands[1][s]);
+    LblOK_Click(g);
+  }});
+  Task<> task = showPackAndExchange(g, 1);
+  ASSERT_EQ(t.waiter.run(task), VirtualWaiter::Outcome::Finished);
+  auto handWanted = handBefore;
+  auto packWanted = packBefore;
+  for (auto [s, k] : {std::pair{2, 1}, std::pair{7, 4}, std::pair{11, 6}}) {
+    handWanted[s] = packBefore[k];
+    packWanted[k] = handBefore[s];
+    EXPECT_EQ(Etichetta(g, packBefore[k]), "1");
+    EXPECT_DOUBLE_EQ(g.carta[packBefore[k]].top, userRowY(g));  // back in the row
+    EXPECT_DOUBLE_EQ(g.carta[packBefore[k]].left, slotX(g, s));
+  }
+  EXPECT_EQ(g.hands[1], handWanted);
+  EXPECT_EQ(g.tablePack, packWanted);
+  EXPECT_EQ(g.selectedCount, 3);
+  // After the pack's eight pauses of 1: one pause of 3 per pair, then 4, then the closing's 5.
+  const std::vector<double> tempi = pauseTempi(t);
+  ASSERT_GE(tempi.size(), 13u);
+  EXPECT_EQ(std::vector<double>(tempi.begin() + 8, tempi.begin() + 13), (std::vector<double>{3, 3, 3, 4, 5}));
+  expectSteppedPiles(t, "three pairs");
+}
+
+}  // namespace
+}  // namespace rov::test
