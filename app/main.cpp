@@ -1,9 +1,76 @@
-// The program: builds the application and the windows and starts the game.
+// The program: builds the application, the windows and the game, starts the
+// hand driver once the table is shown and runs the event loop.
+//
+// ROV_EXIT_AFTER_FIRST_PAINT (for the start-up benchmark only): when set, the
+// program prints the time of the table's first painted frame and ends there.
 #include <QApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+#include "cards/random_source.h"
+#include "flow/game.h"
+#include "flow/hand_driver.h"
+#include "flow/qt_storage.h"
+#include "flow/qt_waiter.h"
+#include "table/qt_close_on_terminate.h"
+#include "table/qt_placeholder_sheet.h"
+#include "table/qt_table_view.h"
+#include "table/qt_table_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName("Ostravel");
   QCoreApplication::setApplicationName("Rovagnolo");
-  return 0;
+  QGuiApplication::setDesktopFileName("rovagnolo");
+
+  rov::QtWaiter waiter;
+  rov::FileStorage storage;
+  rov::ClockRandom random;
+  rov::TableWindow table(waiter);
+  rov::PlaceholderSheet sheet;
+  rov::Game game(rov::Ports{table, sheet, waiter, storage, random});
+  game.report = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  table.attach(game);
+  rov::startUp(game);
+  rov::closeOnTerminate(table);
+
+  if (qEnvironmentVariableIsSet("ROV_EXIT_AFTER_FIRST_PAINT")) {
+    table.view().onFirstPaint = [] {
+      const auto now = std::chrono::system_clock::now().time_since_epoch();
+      std::printf("first paint %lld us\n",
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+      std::fflush(stdout);
+      QCoreApplication::exit(0);
+    };
+  }
+
+  // The hand driver; declared last so that its frames go before everything they refer to.
+  std::optional<rov::Task<>> driver;
+  const auto checkDriver = [&driver] {
+    if (!driver || !driver->done()) return;
+    try {
+      driver->rethrowIfFailed();
+      std::fprintf(stderr, "The game ended unexpectedly.\n");
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "The game stopped on an error: %s\n", e.what());
+    } catch (...) {
+      std::fprintf(stderr, "The game stopped on an unknown error.\n");
+    }
+    QCoreApplication::exit(1);
+  };
+  waiter.afterResume = checkDriver;
+
+  table.showAtStartUp();
+  QTimer::singleShot(0, &table, [&] {
+    driver.emplace(rov::Main(game));
+    driver->start();
+    checkDriver();
+  });
+  const int code = app.exec();
+  waiter.afterResume = nullptr;
+  driver.reset();
+  return code;
 }
