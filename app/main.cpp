@@ -15,8 +15,8 @@
 #include "flow/hand_driver.h"
 #include "flow/qt_storage.h"
 #include "flow/qt_waiter.h"
+#include "scoring/qt_result_window.h"
 #include "table/qt_close_on_terminate.h"
-#include "table/qt_placeholder_sheet.h"
 #include "table/qt_table_view.h"
 #include "table/qt_table_window.h"
 
@@ -30,10 +30,11 @@ int main(int argc, char** argv) {
   rov::FileStorage storage;
   rov::ClockRandom random;
   rov::TableWindow table(waiter);
-  rov::PlaceholderSheet sheet;
+  rov::ResultWindow sheet;
   rov::Game game(rov::Ports{table, sheet, waiter, storage, random});
   game.report = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   table.attach(game);
+  sheet.attach(game, waiter);
   rov::startUp(game);
   rov::closeOnTerminate(table);
 
