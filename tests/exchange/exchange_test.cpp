@@ -8,7 +8,9 @@
 
 #include "declarations/showing.h"
 #include "exchange/exchange.h"
+#include "exchange/exchange_rules.h"
 #include "exchange/fixed_table.h"
+#include "support/auto_player.h"
 
 namespace rov::test {
 namespace {
@@ -216,6 +218,47 @@ TEST(UserExchange, TheIthLiftedHandCardGoesToTheIthLiftedPackCardsPlace) {
   ASSERT_GE(tempi.size(), 13u);
   EXPECT_EQ(std::vector<double>(tempi.begin() + 8, tempi.begin() + 13), (std::vector<double>{3, 3, 3, 4, 5}));
   expectSteppedPiles(t, "three pairs");
+}
+
+TEST(UserExchange, ClicksTakeOnlyTheUsersShareAndARefusedOkLeavesEveryCardLowerable) {
+  TestGame t;
+  Game& g = t.game;
+  dealFixed(g, 2, kSixLow, kHighPack);  // the computer deals: the lower row is not the user's
+  g.carta[g.tablePack[2]].mark = "2";    // a card the computer has discarded
+  const auto packBefore = g.tablePack;
+  const int h1 = g.hands[1][1], h2 = g.hands[1][2];
+  auto packLifted = [&g](int k) { return std::abs(g.carta[g.tablePack[k]].top - packRowY(g, k)) > 5; };
+  script(t, {[&] {
+               for (int k : {6, 7, 8}) clickPackCell(g, k);
+               EXPECT_EQ(t.table.beeps, 0);
+               for (int k : {6, 7, 8}) EXPECT_FALSE(packLifted(k)) << k;
+               clickPackCell(g, 2);
+               EXPECT_EQ(t.table.beeps, 1);
+               EXPECT_FALSE(packLifted(2));
+               clickPackCell(g, 1);
+               clickUserSlot(g, 1);
+               clickUserSlot(g, 2);
+               EXPECT_TRUE(packLifted(1));
+               LblOK_Click(g);  // two hand cards, one pack card
+             },
+             [&] {
+               EXPECT_EQ(t.table.beeps, 2);
+               EXPECT_EQ(g.tablePack, packBefore);
+               clickPackCell(g, 1);  // lowered again
+               EXPECT_FALSE(packLifted(1));
+               clickPackCell(g, 3);
+               clickPackCell(g, 4);
+               LblOK_Click(g);
+             }});
+  Task<> task = showPackAndExchange(g, 1);
+  ASSERT_EQ(t.waiter.run(task), VirtualWaiter::Outcome::Finished);
+  EXPECT_EQ(t.table.beeps, 2);
+  EXPECT_EQ(g.hands[1][1], packBefore[3]);
+  EXPECT_EQ(g.hands[1][2], packBefore[4]);
+  EXPECT_EQ(g.tablePack[1], packBefore[1]);
+  EXPECT_EQ(g.tablePack[3], h1);
+  EXPECT_EQ(g.tablePack[4], h2);
+  expectSteppedPiles(t, "after clicks");
 }
 
 }  // namespace
