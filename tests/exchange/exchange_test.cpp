@@ -15,23 +15,6 @@
 namespace rov::test {
 namespace {
 
-// What the declaration does after a "White": the pack face up, then the exchange.
-Task<> showPackAndExchange(Game& g, int Trn) {
-  co_await Scopro_Mazzo(g);
-  co_await Scambio_Carte(g, Trn);
-}
-
-// The user's actions, one at each wait.
-void script(TestGame& t, std::deque<std::function<void()>> steps) {
-  t.waiter.actor = [&t, queue = std::move(steps)]() mutable {
-    if (queue.empty()) return false;
-    auto step = std::move(queue.front());
-    queue.pop_front();
-    step();
-    return true;
-  };
-}
-
 // Lifts a card as a click does, by its picture's top.
 void lift(Game& g, int c) { g.carta[c].top -= 20; }
 void lower(Game& g, int c) { g.carta[c].top += 20; }

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <set>
 #include <tuple>
 #include <vector>
 
+#include "declarations/showing.h"
+#include "exchange/exchange.h"
 #include "flow/deal.h"
 #include "support/test_game.h"
 #include "table/card_drawing.h"
@@ -86,6 +90,23 @@ struct SeenCards {
     return cards;
   }
 };
+
+// What the declaration does after a "White": the pack face up, then the exchange.
+inline Task<> showPackAndExchange(Game& g, int Trn) {
+  co_await Scopro_Mazzo(g);
+  co_await Scambio_Carte(g, Trn);
+}
+
+// The user's actions, one at each wait.
+inline void script(TestGame& t, std::deque<std::function<void()>> steps) {
+  t.waiter.actor = [&t, queue = std::move(steps)]() mutable {
+    if (queue.empty()) return false;
+    auto step = std::move(queue.front());
+    queue.pop_front();
+    step();
+    return true;
+  };
+}
 
 // Pause lengths in the units of ritardo.
 inline std::vector<double> pauseTempi(const TestGame& t) {
