@@ -57,6 +57,11 @@ struct MatchState {
   std::array<std::uint8_t, 4> gameWinners{};       // (1..3)
   std::array<std::int16_t, 3> honorsSoFar{};       // (1..2)
   std::array<std::int16_t, 3> trickPointsSoFar{};  // (1..2)
+
+  // The result window's text state, kept from hand to hand as its drawing is:
+  // the font size in points and the text colour (&HBBGGRR) in effect.
+  double sheetFontSize = 8;
+  std::uint32_t sheetForeColor = 0;
 };
 
 }  // namespace rov

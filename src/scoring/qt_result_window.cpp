@@ -1,15 +1,48 @@
-// The result window: a persistent drawing in 800 x 600 units shown at the
-// window's real size, and the menu "&Partita" with the command "&Esci".
+// The result window: the menu "&Partita" with the command "&Esci", and a
+// client area that shows the sheet's persistent drawing at its real size.
 #include "scoring/qt_result_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 
 #include "scoring/result.h"
 
 namespace rov {
+
+// The client area: paints the surface from an image made again only when the
+// drawing or the size has changed.
+class ResultWindow::Canvas final : public QWidget {
+ public:
+  explicit Canvas(SheetSurface& s) : surface_(s) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  void changed() {
+    dirty_ = true;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const qreal dpr = devicePixelRatioF();
+    if (dirty_ || image_.size() != size() * dpr || image_.devicePixelRatio() != dpr) {
+      surface_.setPixelSize(size());
+      image_ = surface_.render(size(), dpr);
+      dirty_ = false;
+    }
+    QPainter(this).drawImage(0, 0, image_);
+  }
+  void resizeEvent(QResizeEvent*) override {
+    surface_.setPixelSize(size());
+    dirty_ = true;
+  }
+
+ private:
+  SheetSurface& surface_;
+  QImage image_;
+  bool dirty_ = true;
+};
 
 ResultWindow::ResultWindow() {
   setWindowTitle("Form1");
@@ -18,8 +51,15 @@ ResultWindow::ResultWindow() {
   replay_ = partita->addAction("Ripeti ultima mano");
   continue_ = partita->addAction("Continua");
   quit_ = menuBar()->addAction("&Esci");
-  connect(quit_, &QAction::triggered, qApp, &QApplication::quit, Qt::QueuedConnection);
+  quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+  connect(quit_, &QAction::triggered, this, [this] { quit(); });
+
+  canvas_ = new Canvas(surface_);
+  setCentralWidget(canvas_);
+  // Sized as it will be shown, so the text metrics are right before the first show.
+  if (const QScreen* s = screen()) resize(s->availableGeometry().size());
   setWindowState(Qt::WindowMaximized);
+  followCanvasSize();
 }
 
 void ResultWindow::attach(Game& g, Waiter& w) {
@@ -37,33 +77,44 @@ void ResultWindow::attach(Game& g, Waiter& w) {
   });
 }
 
-void ResultWindow::show() { showMaximized(); }
+void ResultWindow::followCanvasSize() {
+  if (QLayout* l = layout()) l->activate();
+  surface_.setPixelSize(canvas_->size());
+}
+
+void ResultWindow::show() {
+  showMaximized();
+  raise();
+  activateWindow();
+  followCanvasSize();
+}
 void ResultWindow::hide() { QMainWindow::hide(); }
+
+void ResultWindow::add(DrawOp op) {
+  surface_.drawing.add(std::move(op));
+  canvas_->changed();
+}
 void ResultWindow::clear() {
-  drawing_.clear();
-  update();
+  surface_.drawing.clear();
+  canvas_->changed();
 }
 void ResultWindow::fillRect(double x1, double y1, double x2, double y2, Colour c) {
-  drawing_.add(DrawOp::rect(DrawOp::Fill, x1, y1, x2, y2, c));
-  update();
+  add(DrawOp::rect(DrawOp::Fill, x1, y1, x2, y2, c));
 }
 void ResultWindow::outline(double x1, double y1, double x2, double y2, Colour c) {
-  drawing_.add(DrawOp::rect(DrawOp::Outline, x1, y1, x2, y2, c));
-  update();
+  add(DrawOp::rect(DrawOp::Outline, x1, y1, x2, y2, c));
 }
 void ResultWindow::drawLine(double x1, double y1, double x2, double y2, Colour c) {
-  drawing_.add(DrawOp::rect(DrawOp::Line, x1, y1, x2, y2, c));
-  update();
+  add(DrawOp::rect(DrawOp::Line, x1, y1, x2, y2, c));
 }
 void ResultWindow::printText(double x, double y, const std::string& text, double size, Colour c) {
-  drawing_.add(DrawOp::textAt(x, y, text, size, c));
-  update();
+  add(DrawOp::textAt(x, y, text, size, c));
 }
 double ResultWindow::textWidth(const std::string& text, double size) const {
-  return 0.5 * size * static_cast<double>(text.size());
+  return surface_.textWidth(text, size);
 }
-double ResultWindow::lineHeight(double size) const { return 1.2 * size; }
-double ResultWindow::pointsToUnits(double points) const { return points; }
+double ResultWindow::lineHeight(double size) const { return surface_.lineHeight(size); }
+double ResultWindow::pointsToUnits(double points) const { return surface_.pointsToUnits(points); }
 
 QAction* ResultWindow::action(ResultItem item) const {
   switch (item) {
@@ -76,14 +127,10 @@ QAction* ResultWindow::action(ResultItem item) const {
 void ResultWindow::setEnabled(ResultItem item, bool on) { action(item)->setEnabled(on); }
 bool ResultWindow::enabled(ResultItem item) const { return action(item)->isEnabled(); }
 
-void ResultWindow::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), Qt::white);
-}
-
+// The close box ends the program; the game only ever hides this window.
 void ResultWindow::closeEvent(QCloseEvent* e) {
   e->accept();
-  QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+  quit();
 }
 
 }  // namespace rov

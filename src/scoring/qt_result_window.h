@@ -3,10 +3,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 #include "flow/game.h"
+#include "scoring/qt_sheet_surface.h"
 #include "scoring/result_sheet_port.h"
-#include "table/drawing_list.h"
 
 class QAction;
 
@@ -19,6 +20,9 @@ class ResultWindow : public QMainWindow, public ResultSheetPort {
 
   // Connects the menu to the game: each choice sets its request, then the waiter looks again.
   void attach(Game& g, Waiter& w);
+
+  // Ends the program ("&Esci" and the close box); the application's quit unless replaced.
+  std::function<void()> quit;
 
   void show() override;
   void hide() override;
@@ -33,16 +37,20 @@ class ResultWindow : public QMainWindow, public ResultSheetPort {
   void setEnabled(ResultItem item, bool enabled) override;
   bool enabled(ResultItem item) const override;
 
-  const DrawingList& drawing() const { return drawing_; }
+  const SheetSurface& surface() const { return surface_; }
+  QAction* action(ResultItem item) const;
+  QAction* quitAction() const { return quit_; }
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  QAction* action(ResultItem item) const;
+  void add(DrawOp op);
+  void followCanvasSize();
 
-  DrawingList drawing_;
+  SheetSurface surface_;
+  class Canvas;
+  Canvas* canvas_ = nullptr;
   QAction* newGame_ = nullptr;
   QAction* replay_ = nullptr;
   QAction* continue_ = nullptr;

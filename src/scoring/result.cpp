@@ -1,20 +1,172 @@
-// The result of a hand. Stand-in: totals the hand and waits for the user's choice.
+// The result of a hand: it scores the hand, writes the hand's column into the
+// game's table on the result window, decides the game and the match, and
+// waits for the user's choice in the window's menu.
 #include "scoring/result.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "scoring/deal_file.h"
+#include "scoring/hand_scoring.h"
+#include "scoring/text_cursor.h"
 
 namespace rov {
 
+namespace {
+
+constexpr int kColumns = 20;  // hand columns a table has room for
+constexpr double kColumnStep = 15;
+constexpr double kLabelsWidth = 50;
+
+struct Band {
+  double W, H, Y;
+};
+
+// A number in three characters: digits only, blanks on the left, the last three kept.
+std::string threeCharacters(int v) {
+  std::string s = std::to_string(std::abs(v));
+  if (s.size() < 3) s.insert(0, 3 - s.size(), ' ');
+  return s.substr(s.size() - 3);
+}
+
+std::string gameName(int game) { return std::string(gameNames[game]); }
+
+void drawHeading(Game& g, TextCursor& cur, const Band& b) {
+  g.sheet.fillRect(0, b.Y, b.W, b.Y + b.H, kLightGreen);
+  g.sheet.outline(0, b.Y, b.W, b.Y + b.H, kBlack);
+  g.sheet.outline(1, b.Y + 1, b.W - 1, b.Y + b.H - 1, kRed);
+
+  cur.setColour(kBlue);
+  cur.x = 190, cur.y = b.Y + 3;
+  cur.print(g.playerNames[1], false);
+  cur.x = b.W - 218;
+  cur.print(g.playerNames[2]);
+
+  cur.setColour(kDarkRed);
+  cur.setFontSize(10);
+  cur.x = b.W / 2 - 40, cur.y = b.Y + 5;
+  cur.print(gameName(g.gameNumber) + " SCORES");
+  g.sheet.drawLine(0, b.Y + 23, b.W, b.Y + 23, kBlack);
+
+  cur.setFontSize(8);
+  cur.y = b.Y + 25;
+  for (int r = 1; r <= 8; ++r) {
+    cur.x = 4;
+    cur.print(std::string(rowLabels[r]));
+  }
+  const double yEnd = cur.y;
+  g.sheet.drawLine(4, yEnd, b.W + 4, yEnd, kBlack);
+  g.sheet.drawLine(b.W / 2 + 25, b.Y + 23, b.W / 2 + 25, yEnd, kBlack);
+  g.sheet.drawLine(kLabelsWidth, b.Y + 23, kLabelsWidth, yEnd, kRed);
+}
+
+double columnX(int column, int p, const Band& b) {
+  return kLabelsWidth + kColumnStep * (column - 1) + (b.W / 2 - 25) * (p - 1);
+}
+
+// Six blanks, 6 units back, then the number: the column's numbers stand a
+// little right of the column's own x, the way the table has always looked.
+void printNumber(TextCursor& cur, double x, int v, bool endLine) {
+  cur.x = x;
+  cur.print("      ", false);
+  cur.x -= 6;
+  cur.print(threeCharacters(v), endLine);
+}
+
+// Clears a column's numbers and the result lines under the table before a
+// hand's numbers are printed where others stand already (a replay, or a hand
+// after the twentieth, which takes the last column again).
+void eraseColumn(Game& g, TextCursor& cur, const Band& b, int column) {
+  const double line = cur.lineHeight();
+  const double top = b.Y + 25;
+  const double rowsEnd = top + 8 * line;           // the line under TOTAL stays
+  const double scoreTop = top + 9 * line;          // the running game scores
+  const double digitsLeft = cur.textWidth("      ") - 6;
+  const double digitsWidth = cur.textWidth("000");
+  for (int p = 1; p <= 2; ++p) {
+    const double x = columnX(column, p, b);
+    const double rightLimit = p == 1 ? b.W / 2 + 24 : b.W - 2;
+    const double l = std::max(x + 1, x + digitsLeft - 0.5);
+    const double r = std::min(rightLimit, x + digitsLeft + digitsWidth + 0.5);
+    g.sheet.fillRect(l, top, r, rowsEnd - 0.5, kLightGreen);
+    g.sheet.fillRect(l, scoreTop, r, scoreTop + line, kLightGreen);
+  }
+  g.sheet.fillRect(2, scoreTop + line, b.W - 2, b.Y + b.H - 2, kLightGreen);
+}
+
+void applyMenu(Game& g, const MenuStates& m) {
+  if (m.continueItem) g.sheet.setEnabled(ResultItem::Continue, *m.continueItem);
+  g.sheet.setEnabled(ResultItem::NewGame, m.newGame);
+  g.sheet.setEnabled(ResultItem::Replay, m.replay);
+}
+
+void endMatch(Game& g) {
+  g.gameScores = {};
+  g.gameWinners = {};
+  g.honorsSoFar = {};
+  g.trickPointsSoFar = {};
+}
+
+}  // namespace
+
 Task<> risultato(Game& g) {
   g.newMatchRequested = g.continueRequested = kFalse;
+  // The flag still holds when the hand just played replaced the last one.
+  const bool replayed = g.replayRequested != kFalse;
+  g.sheet.setEnabled(ResultItem::Replay, false);
+  g.sheet.setEnabled(ResultItem::NewGame, true);
+  g.centerX = 400;
+  g.centerY = 300;
+  const Band b{2 * g.centerX, 8.0 / 15.0 * g.centerY, 8.0 / 15.0 * g.centerY * (g.gameNumber - 1)};
+  TextCursor cur(g.sheet, g.sheetFontSize, g.sheetForeColor);
+
+  if (g.handNumber <= 1) drawHeading(g, cur, b);
+
+  scoreHand(g);
+  for (int p = 1; p <= 2; ++p)
+    g.gameScores[g.gameNumber][p] = static_cast<std::int16_t>(g.gameScores[g.gameNumber][p] + g.handScores[p][TOTAL]);
+
+  const int column = std::clamp(g.handNumber, 1, kColumns);
+  if ((replayed && g.handNumber > 1) || g.handNumber > kColumns) eraseColumn(g, cur, b, column);
   for (int p = 1; p <= 2; ++p) {
-    g.handScores[p][1] = g.honorPoints[p];
-    g.handScores[p][4] = static_cast<std::int16_t>(g.trickPoints(p, g.handNumber));
-    g.handScores[p][8] = static_cast<std::int16_t>(g.handScores[p][1] + g.handScores[p][4]);
-    g.gameScores[g.gameNumber][p] = static_cast<std::int16_t>(g.gameScores[g.gameNumber][p] + g.handScores[p][8]);
+    cur.y = b.Y + 25;
+    for (int r = 1; r <= 8; ++r) printNumber(cur, columnX(column, p, b), g.handScores[p][r], true);
   }
+  cur.endLine();
+  const double scoresY = cur.y;
+  for (int p = 1; p <= 2; ++p) {
+    cur.y = scoresY;
+    printNumber(cur, columnX(column, p, b), g.gameScores[g.gameNumber][p], false);
+  }
+
+  const int w = gameWinner(g.gameNumber, g.gameScores[g.gameNumber][1], g.gameScores[g.gameNumber][2]);
+  Outcome outcome = Outcome::Undecided;
+  if (w != 0) {
+    g.gameWinners[g.gameNumber] = static_cast<std::uint8_t>(w);
+    outcome = matchOutcome(g.gameNumber, g.gameWinners);
+    const double resultX = 140 + 400 * (w - 1);
+    cur.setColour(kDarkRed);
+    cur.endLine();
+    if (g.gameNumber == 1 || g.gameNumber == 2) {
+      cur.x = resultX;
+      cur.print(g.playerNames[w] + (g.gameNumber == 1 ? " wins the GAME" : " wins the RETURN GAME"));
+    }
+    if (outcome == Outcome::MatchOver) {
+      cur.endLine();
+      cur.x = resultX;
+      cur.print("The winner is " + g.playerNames[w]);
+      endMatch(g);
+    }
+  }
+  const bool gameOver = outcome == Outcome::GameWon;
+  applyMenu(g, menuStates(outcome));
   g.replayRequested = kFalse;
+
   co_await g.waitUntil([&g] { return g.continueRequested || g.newMatchRequested || g.replayRequested; });
+  if (!g.replayRequested && g.continueRequested && gameOver) {
+    g.gameNumber = static_cast<std::uint8_t>(g.gameNumber + 1);
+    g.handNumber = 0;
+  }
   g.sheet.hide();
 }
 
