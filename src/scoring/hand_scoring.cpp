@@ -46,17 +46,17 @@ int gameWinner(int game, int a, int b) {
   return b > a ? 2 : 1;
 }
 
-Outcome matchOutcome(int game, const std::array<std::uint8_t, 4>& gameWinners) {
-  if (game == 1) return Outcome::GameWon;
-  if (game == 2 && gameWinners[1] != gameWinners[2]) return Outcome::GameWon;
-  return Outcome::MatchOver;
+MatchOutcome matchOutcome(int game, const std::array<std::uint8_t, 4>& gameWinners) {
+  if (game == 1) return MatchOutcome::GameWon;
+  if (game == 2 && gameWinners[1] != gameWinners[2]) return MatchOutcome::GameWon;
+  return MatchOutcome::MatchOver;
 }
 
-MenuStates menuStates(Outcome outcome) {
+MenuStates menuStates(MatchOutcome outcome) {
   switch (outcome) {
-    case Outcome::Undecided: return {true, false, true};
-    case Outcome::GameWon: return {std::nullopt, true, true};
-    case Outcome::MatchOver: return {false, true, false};
+    case MatchOutcome::Undecided: return {true, false, true};
+    case MatchOutcome::GameWon: return {std::nullopt, true, true};
+    case MatchOutcome::MatchOver: return {false, true, false};
   }
   return {true, false, true};
 }

@@ -25,10 +25,10 @@ int gameThreshold(int game);
 // The winner of game g at scores a and b, or 0 while it is undecided (a tie never decides).
 int gameWinner(int game, int a, int b);
 
-enum class Outcome { Undecided, GameWon, MatchOver };
+enum class MatchOutcome { Undecided, GameWon, MatchOver };
 // What a decided game means for the match: after the Game, or a Return game
 // won by the other player, the match goes on; otherwise it is over.
-Outcome matchOutcome(int game, const std::array<std::uint8_t, 4>& gameWinners);
+MatchOutcome matchOutcome(int game, const std::array<std::uint8_t, 4>& gameWinners);
 
 // The menu items after a hand; continueItem empty means it keeps its state.
 struct MenuStates {
@@ -36,6 +36,6 @@ struct MenuStates {
   bool newGame;
   bool replay;
 };
-MenuStates menuStates(Outcome outcome);
+MenuStates menuStates(MatchOutcome outcome);
 
 }  // namespace rov

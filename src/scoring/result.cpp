@@ -140,7 +140,7 @@ Task<> risultato(Game& g) {
   }
 
   const int w = gameWinner(g.gameNumber, g.gameScores[g.gameNumber][1], g.gameScores[g.gameNumber][2]);
-  Outcome outcome = Outcome::Undecided;
+  MatchOutcome outcome = MatchOutcome::Undecided;
   if (w != 0) {
     g.gameWinners[g.gameNumber] = static_cast<std::uint8_t>(w);
     outcome = matchOutcome(g.gameNumber, g.gameWinners);
@@ -151,14 +151,14 @@ Task<> risultato(Game& g) {
       cur.x = resultX;
       cur.print(g.playerNames[w] + (g.gameNumber == 1 ? " wins the GAME" : " wins the RETURN GAME"));
     }
-    if (outcome == Outcome::MatchOver) {
+    if (outcome == MatchOutcome::MatchOver) {
       cur.endLine();
       cur.x = resultX;
       cur.print("The winner is " + g.playerNames[w]);
       endMatch(g);
     }
   }
-  const bool gameOver = outcome == Outcome::GameWon;
+  const bool gameOver = outcome == MatchOutcome::GameWon;
   applyMenu(g, menuStates(outcome));
   g.replayRequested = kFalse;
 
