@@ -84,8 +84,6 @@ void ResultWindow::followCanvasSize() {
 
 void ResultWindow::show() {
   showMaximized();
-  raise();
-  activateWindow();
   followCanvasSize();
 }
 void ResultWindow::hide() { QMainWindow::hide(); }
