@@ -14,7 +14,7 @@ int suitOf(CardId c) { return (c - 1) / 8 + 1; }
 
 std::string identityCode(CardId c) {
   if (!valid(c)) return {};
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%02d%02d%02d", rankOf(c), suitOf(c), pointValue(rankOf(c)));
   return buf;
 }
