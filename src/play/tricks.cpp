@@ -1,19 +1,124 @@
-// Trick play. Stand-in: the leader takes every trick at once.
+// Trick play: the cards of each trick come from the user's click and from the
+// computer's choice, meet in the middle of the table, and go to the winner.
 #include "play/tricks.h"
+
+#include "options/card_sound.h"
+#include "play/card_choice.h"
+#include "play/trick_rules.h"
+#include "table/card_drawing.h"
 
 namespace rov {
 
+namespace {
+
+int other(int p) { return p == 1 ? 2 : 1; }
+
+double trickX(const Game& g) { return g.centerX - g.cardWidth / 2; }
+double userTrickY(const Game& g) { return g.centerY + 5; }
+double computerTrickY(const Game& g) { return g.centerY - g.cardHeight - 5; }
+
+// The user's card: the click handler chooses it under the duty to follow suit.
+Task<> userCard(Game& g) {
+  for (;;) {
+    g.inputLocked = 0;
+    g.chosenCard = 0;
+    co_await g.waitUntil([&g] { return g.chosenCard != 0; });
+    if (g.clickRejected != 1) break;
+  }
+  g.inputLocked = 100;
+  g.trickCards[1] = g.chosenCard;
+  placeCard(g, g.chosenCard, trickX(g), userTrickY(g));
+  Ridisegno_Carte(g);
+  co_await g.ritardo(1);
+}
+
+Task<> computerCard(Game& g) {
+  g.inputLocked = 100;
+  co_await g.ritardo(2);
+  co_await scelgo_carta_da_giocare(g);
+  g.trickCards[2] = g.chosenCard;
+  placeCard(g, g.chosenCard, trickX(g), computerTrickY(g));
+  suona(g);
+  Ridisegno_Dorsi(g);
+  co_await g.ritardo(1);
+}
+
+void bookTrick(Game& g) {
+  const int leader = g.trickLeader;
+  g.trickWinner = static_cast<std::uint8_t>(
+      trickWinnerOf(leader, g.trickCards[leader], g.trickCards[other(leader)]));
+  const int w = g.trickWinner;
+  g.trickPoints(w, g.handNumber) += 1;
+  g.cardsTaken[w] = static_cast<std::uint8_t>(g.cardsTaken[w] + 2);
+  g.TxtPoint[w].text = scoreBoxText(g.honorPoints[w], g.trickPoints(w, g.handNumber));
+}
+
+}  // namespace
+
 Task<> gioco(Game& g) {
+  g.foreColor = kWhite;
+  co_await g.ritardo(2);
   g.phase = "Gioco";
-  for (int p = 1; p <= 2; ++p)
-    for (int s = 1; s <= 12; ++s)
-      if (g.hands[p][s] <= kPlayed) g.hands[p][s] = static_cast<std::uint8_t>(g.hands[p][s] + kPlayed);
-  g.trickWinner = g.trickLeader;
-  g.trickPoints(g.trickLeader, g.handNumber) = 12;
-  g.cardsTaken[g.trickLeader] = 24;
-  g.turnPlayer = g.dealer;
+  int cardsPlayed = 0;
+  Posiziona_Players(g);
+
+  for (;;) {
+    for (int card = 1; card <= 2; ++card) {
+      ++cardsPlayed;
+      if (g.turnPlayer == 1) {
+        co_await userCard(g);
+      } else {
+        co_await computerCard(g);
+      }
+      if (card == 1) g.turnPlayer = static_cast<std::uint8_t>(other(g.turnPlayer));
+    }
+    bookTrick(g);
+    co_await muovo_carte_prese(g);
+    if (cardsPlayed == 24) break;
+    co_await g.ritardo(1);
+    g.turnPlayer = static_cast<std::uint8_t>(other(g.turnPlayer));  // the same player leads again
+  }
   g.table.clear();
-  co_return;
+}
+
+Task<> muovo_carte_prese(Game& g) {
+  const double x = trickX(g), w = g.cardWidth, h = g.cardHeight;
+  double yLow = userTrickY(g), yHigh = computerTrickY(g);
+
+  co_await g.ritardo(4);
+  if (g.trickWinner == 1) {
+    eraseRect(g, x, yLow, x + w, yLow + h);
+    g.table.drawCard(g.trickCards[1], x, yHigh, w, h);
+    co_await g.ritardo(6);
+    g.dorsov.left = x;
+    g.dorsov.top = yHigh;
+    g.table.drawBack(x, yHigh, w, h);
+    co_await g.ritardo(4);
+    while (yHigh <= yLow) {  // the back slides down towards the user
+      co_await g.nextFrame();
+      g.table.drawBack(x, yHigh, w, h);
+      eraseRect(g, x, yHigh - 2, x + w, yHigh);
+      yHigh += 2;
+    }
+    co_await g.ritardo(4);
+    eraseRect(g, x, yLow - 2, x + w, yLow + h);
+  } else if (g.trickWinner == 2) {
+    eraseRect(g, x, yHigh, x + w, yHigh + h);
+    g.table.drawCard(g.trickCards[2], x, yLow, w, h);
+    co_await g.ritardo(6);
+    g.dorsov.left = x;
+    g.dorsov.top = yLow;
+    g.table.drawBack(x, yLow, w, h);
+    co_await g.ritardo(4);
+    while (yHigh <= yLow) {  // the back slides up towards the computer
+      co_await g.nextFrame();
+      g.table.drawBack(x, yLow, w, h);
+      eraseRect(g, x, yLow + h, x + w, yLow + h + 2);
+      yLow -= 2;
+    }
+    co_await g.ritardo(4);
+    eraseRect(g, x, yHigh - 2, x + w, yHigh + h + 2);
+  }
 }
 
 }  // namespace rov

@@ -6,6 +6,10 @@
 namespace rov::test {
 
 void PackRandom::reseed() {
+  if (choosing && choosing()) {
+    current_.reset();
+    return;
+  }
   if (!packs.empty()) {
     current_ = packs.front();
     packs.pop_front();
@@ -38,6 +42,13 @@ Pack packStartingWith(std::initializer_list<int> first) {
 TestGame::TestGame(std::uint64_t seed)
     : random(seed), game(Ports{table, sheet, waiter, storage, random}) {
   game.report = [this](const std::string& line) { reports.push_back(line); };
+  // The computer chooses a card only in trick play, while it still holds one;
+  // every shuffle comes when no hand holds an unplayed card.
+  random.choosing = [this] {
+    for (int s = 1; s <= 12; ++s)
+      if (game.hands[2][s] >= 1 && game.hands[2][s] <= kPlayed) return game.phase == "Gioco";
+    return false;
+  };
   startUp(game);
 }
 

@@ -19,6 +19,9 @@ class PackRandom final : public RandomSource {
  public:
   explicit PackRandom(std::uint64_t seed = 1) : fallback_(seed) {}
   std::deque<Pack> packs;
+  // True while a reseed belongs to the computer's card choice, not to a shuffle:
+  // such a reseed leaves the packs for the shuffles and draws from the seed.
+  std::function<bool()> choosing;
   void reseed() override;
   double uniform() override;
 
