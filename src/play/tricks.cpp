@@ -84,6 +84,10 @@ Task<> gioco(Game& g) {
 Task<> muovo_carte_prese(Game& g) {
   const double x = trickX(g), w = g.cardWidth, h = g.cardHeight;
   double yLow = userTrickY(g), yHigh = computerTrickY(g);
+  // After the slide the whole column it swept is table green again. Erasing it
+  // once more changes no pixel but lets the table's drawing list drop the backs
+  // that only the strips and the last erase covered between them.
+  const double sweptTop = yHigh - 2, sweptBottom = yLow + h + (g.trickWinner == 2 ? 2 : 0);
 
   co_await g.ritardo(4);
   if (g.trickWinner == 1) {
@@ -102,6 +106,7 @@ Task<> muovo_carte_prese(Game& g) {
     }
     co_await g.ritardo(4);
     eraseRect(g, x, yLow - 2, x + w, yLow + h);
+    eraseRect(g, x, sweptTop, x + w, sweptBottom);
   } else if (g.trickWinner == 2) {
     eraseRect(g, x, yHigh, x + w, yHigh + h);
     g.table.drawCard(g.trickCards[2], x, yLow, w, h);
@@ -118,6 +123,7 @@ Task<> muovo_carte_prese(Game& g) {
     }
     co_await g.ritardo(4);
     eraseRect(g, x, yHigh - 2, x + w, yHigh + h + 2);
+    eraseRect(g, x, sweptTop, x + w, sweptBottom);
   }
 }
 

@@ -22,7 +22,7 @@ TEST(HandDriver, DealsFromTheShuffledPackAndWritesTheDealFile) {
   t.random.packs = {packStartingWith({}), pack};  // dealer choice, then the first hand
   t.useAutoPlayer();
   ASSERT_TRUE(runToResult(t));
-  EXPECT_EQ(t.game.deck, pack);
+  // deck(1..12) may now hold the computer's lead order; the deal file keeps the pack.
   ASSERT_TRUE(t.storage.files.count("dati"));
   const std::string& file = t.storage.files["dati"];
   EXPECT_EQ(file.substr(0, 16), " 7 \r\n 32 \r\n 1 \r\n");
@@ -35,14 +35,15 @@ TEST(HandDriver, PassesTheDealReplaysAndStartsANewMatch) {
   t.useAutoPlayer();
   ASSERT_TRUE(runToResult(t));
   const int firstDealer = t.game.dealer;
-  const Pack firstPack = t.game.deck;
-  const auto scoreAfterFirst = t.game.gameScores[1];
+  const auto firstPack = parseDealFile(t.storage.files["dati"]);
 
   ripeti_mano_Click(t.game);  // the same deal again, same dealer, same hand number
   ASSERT_TRUE(runToResult(t));
   EXPECT_EQ(t.game.dealer, firstDealer);
   EXPECT_EQ(t.game.handNumber, 1);
-  EXPECT_EQ(t.game.gameScores[1], scoreAfterFirst);
+  // The first play's points are gone: the game holds only the replayed hand's total
+  // (the computer's random cards may make it differ from the first play's).
+  for (int p = 1; p <= 2; ++p) EXPECT_EQ(t.game.gameScores[1][p], t.game.handScores[p][8]);
   EXPECT_EQ(parseDealFile(t.storage.files["dati"]), firstPack);
 
   continue_Click(t.game);  // next hand: the deal passes
