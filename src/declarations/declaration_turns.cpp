@@ -1,14 +1,159 @@
-// The declaration turns. Stand-in: no declarations are made.
+// The declaration turns: the boxes, the user's declarations and answers with
+// their texts and honour points, and the tidying that ends every turn.
 #include "declarations/declaration_turns.h"
+
+#include "declarations/combinations.h"
+#include "declarations/computer_decisions.h"
+#include "declarations/showing.h"
+#include "declarations/user_input.h"
+#include "exchange/exchange.h"
+#include "flow/deal.h"
+#include "table/card_drawing.h"
 
 namespace rov {
 
-void Dichiaro(Game& g, int Trn) { g.TxtPlayer[Trn].visible = true; }
+namespace {
+
+// "White": ten honours, then the pack face up and the user's exchange.
+Task<> userWhite(Game& g) {
+  scoreHonors(g, 1, kWhitePoints);
+  g.TxtPlayer[1].text = "White";
+  co_await Scopro_Mazzo(g);
+  co_await Scambio_Carte(g, 1);
+  OrdMieCarte(g, 1);
+}
+
+// The user declares first: only a "White" scores now, the rest waits for the answer.
+Task<> userDeclares(Game& g) {
+  Box& box = g.TxtPlayer[1];
+  switch (g.declarationCode[1] - 1) {
+    case kEntryWhite:
+      co_await userWhite(g);
+      break;
+    case kEntrySuit:
+      box.text = "1^ same suit" + numberText(g.declaredSum[1]);
+      break;
+    case kEntryStraight:
+      box.text = "straight of " + numberText(g.selectedCount) + " to " + rankName(g.workCards[g.selectedCount]);
+      break;
+    case kEntrySet:
+      g.setCount[1] = g.selectedCount;
+      g.declaredSetCard = static_cast<std::uint8_t>(g.workCards[1]);
+      box.text = (g.setCount[1] == 4 ? "Poker of " : "Tris of ") + rankName(g.declaredSetCard);
+      break;
+    default:
+      break;
+  }
+}
+
+// The user answers the computer's suit sum.
+Task<> userAnswersSum(Game& g) {
+  switch (g.declarationCode[1] - 1) {
+    case kEntryOk:
+      co_await Scopro_Seme(g, g.computerSuit);
+      co_await g.ritardo(12);
+      scoreHonors(g, 2, g.computerSuitCount);
+      g.TxtPlayer[1].text = "Ok";
+      break;
+    case kEntryEqual:
+      co_await Scopro_Seme(g, g.computerSuit);
+      co_await g.ritardo(12);
+      g.TxtPlayer[1].text = "Equal " + numberText(g.declaredSum[1]);
+      g.TxtPoint[1].text = g.TxtPoint[2].text = honorsText(0);
+      break;
+    case kEntryNotEnough:
+      g.TxtPlayer[1].text = "Not enough" + numberText(g.declaredSum[1]);
+      scoreHonors(g, 1, g.selectedCount);
+      break;
+    default:
+      break;
+  }
+}
+
+// The user answers the computer's poker, whose 14 honours were written when it declared.
+Task<> userAnswersPoker(Game& g) {
+  co_await Scopro_Tris(g, g.declaredSetCard);
+  if (g.declarationCode[1] - 1 == kEntryOk) {
+    co_await g.ritardo(12);
+    g.TxtPlayer[1].text = "Ok";
+    g.TxtPoint[2].text = honorsText(g.honorPoints[2]);
+    co_return;
+  }
+  // "Show": the user's poker against the computer's.
+  const int mine = g.workCards[g.selectedCount];
+  const Outcome o = setOutcome(g.setCount[1], mine, g.setCount[2], g.declaredSetCard);
+  if (o.winner == 1) {
+    g.TxtPlayer[1].text = "Poker of " + rankName(mine);
+    scoreHonors(g, 1, trisPoints[g.setCount[1]]);
+    scoreHonors(g, 2, 0);  // only the winner of the comparison scores
+  } else if (Val_Card(mine) == Val_Card(g.declaredSetCard)) {
+    g.table.beep();
+    Ridisegno_Carte(g);
+  }
+}
+
+Task<> userTurn(Game& g) {
+  co_await Scelgo_Dichiarazione(g);
+  switch (g.declarationCode[2]) {
+    case 0:
+      co_await userDeclares(g);
+      break;
+    case 1:
+      if (g.declarationCode[1] - 1 == kEntryWhite) co_await userWhite(g);
+      else g.TxtPlayer[1].text = "Ok";
+      break;
+    case 2:
+      co_await userAnswersSum(g);
+      break;
+    case 4:
+      co_await userAnswersPoker(g);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::string numberText(int n) { return " " + std::to_string(n); }
+std::string honorsText(int points) { return std::to_string(points) + " honors"; }
+std::string rankName(int card) { return std::string(rankNames[ValCarta(card)]); }
+
+void scoreHonors(Game& g, int p, int points) {
+  g.honorPoints[p] = static_cast<std::uint8_t>(points);
+  g.TxtPoint[p].text = honorsText(points);
+}
+
+void Dichiaro(Game& g, int Trn) {
+  Box& box = g.TxtPlayer[Trn];
+  box.left = g.centerX - g.TxtPlayer[1].width;  // both boxes end at the centre line
+  box.top = Trn == 1 ? 438 : 135;
+  const double w = box.width;
+  box.width = 0;
+  box.visible = true;
+  for (int step = 0; step < 100; ++step) box.width += w * 0.01;
+  box.width = w;
+}
 
 Task<> Decido_Dichiarazione(Game& g, int Trn) {
-  (void)g;
-  (void)Trn;
-  co_return;
+  const Box& box = g.TxtPlayer[Trn];
+  Box& points = g.TxtPoint[Trn];
+  points.left = box.left + box.width;
+  points.top = box.top;
+  points.visible = true;
+
+  if (Trn == 1) co_await userTurn(g);
+  else co_await computerTurn(g);
+
+  g.inputLocked = 100;
+  co_await g.ritardo(4);
+  Ridisegno_Carte(g);
+  // Withdraws whatever of the computer's hand was laid face up.
+  for (int s = 1; s <= 12; ++s) {
+    const int c = g.hands[2][s];
+    if (c >= 1 && c <= kCards) g.carta[c].left = g.carta[c].top = kAway;
+  }
+  Ridisegno_Dorsi(g);
 }
 
 }  // namespace rov

@@ -1,12 +1,25 @@
-// The user's declaration input: the declaration list and the check of the raised cards.
+// The user's declaration input: the declaration list beside the user's row, the
+// wait for a click on it, the check of the raised cards and of the chosen entry.
 #pragma once
 
 #include "flow/game.h"
 
 namespace rov {
 
+// The list's entries by position (declarationWords(position + 1)).
+inline constexpr int kEntryWhite = 0, kEntrySuit = 1, kEntryStraight = 2, kEntrySet = 3, kEntryOk = 4,
+                     kEntryEqual = 5, kEntryNotEnough = 6, kEntryShow = 7;
+inline constexpr const char* kBlankEntry = "-----";
+
 // Any mouse button on the declaration list: it moves away, which ends the wait.
 void List1_MouseDown(Game& g);
+
+// Collects the raised cards of the user's row into workCards(1..n) in slot order and
+// checks them for the chosen entry; selectedCount is 0 when they do not form it.
 void Controllo_Selezione(Game& g);
+
+// Offers the list until the user has chosen an entry and raised cards that pass
+// every check; declarationCode(1) then holds the entry.
+Task<> Scelgo_Dichiarazione(Game& g);
 
 }  // namespace rov

@@ -1,0 +1,165 @@
+// The computer's declarations and answers, carried out on the table: the texts,
+// the honour points, the cards it shows and the pauses that let the user see them.
+#include "declarations/computer_decisions.h"
+
+#include "declarations/combinations.h"
+#include "declarations/declaration_turns.h"
+#include "declarations/showing.h"
+#include "exchange/exchange.h"
+#include "flow/deal.h"
+
+namespace rov {
+
+SuitChoice suitToDeclare(const SuitTable& suitTotal) {
+  // Twelve cards always hold a suit of three worth at least 24, so this ends at 21;
+  // at a threshold of 0 or less any suit would do.
+  for (int threshold = 41;; threshold -= 10)
+    for (int s = 1; s <= 4; ++s)
+      if (suitTotal[s] >= threshold) return {s, threshold};
+}
+
+SumAnswer answerToSum(const SuitTable& suitTotal, int userSum) {
+  for (int s = 1; s <= 4; ++s)
+    if (suitTotal[s] > userSum) return {7, s};
+  for (int s = 1; s <= 4; ++s)
+    if (suitTotal[s] == userSum) return {6, s};
+  return {5, 0};
+}
+
+namespace {
+
+// The whole hand face up, ten honours, then the pack face up and the computer's exchange.
+Task<> computerWhite(Game& g, bool answering) {
+  g.declarationCode[2] = 1;
+  co_await Scopro_Tutte(g);
+  if (answering) co_await g.ritardo(12);  // an answer is shown a while before it scores
+  scoreHonors(g, 2, kWhitePoints);
+  g.TxtPlayer[2].text = "White";
+  if (!answering) co_await g.ritardo(12);
+  co_await Scopro_Mazzo(g);
+  co_await Scambio_Carte(g, 2);
+  OrdMieCarte(g, 2);
+}
+
+// Declaring first: a poker, else "White", else the first suit reaching the threshold.
+Task<> declareFirst(Game& g) {
+  g.setSizeSought = 4;
+  Ricerco_Tris(g);
+  if (g.setCount[2] == 4) {
+    g.declaredSetCard = g.chosenCard;
+    g.declarationCode[2] = 4;
+    g.TxtPlayer[2].text = "Poker of " + rankName(g.declaredSetCard);
+    g.honorPoints[2] = trisPoints[4];  // at once; the cards are shown when the user answers
+    co_return;
+  }
+  if (isWhite(g, 2)) {
+    co_await computerWhite(g, false);
+    co_return;
+  }
+  suitTotals(g);
+  const SuitChoice choice = suitToDeclare(g.suitTotal);
+  const int s = choice.suit;
+  g.sumThreshold = static_cast<std::uint8_t>(choice.threshold > 0 ? choice.threshold : 0);
+  g.declarationCode[2] = 2;
+  g.computerSuit = static_cast<std::uint8_t>(s);
+  g.TxtPlayer[2].text = "1^ same suit" + numberText(g.suitTotal[s]);
+  g.declaredSum[2] = g.suitTotal[s];
+  g.computerSuitCount = g.suitCount[s];
+}
+
+Task<> answerSum(Game& g) {
+  suitTotals(g);
+  const SumAnswer answer = answerToSum(g.suitTotal, g.declaredSum[1]);
+  const int s = answer.suit;
+  if (answer.code == 7) {
+    g.computerSuit = static_cast<std::uint8_t>(s);
+    co_await Scopro_Seme(g, s);
+    co_await g.ritardo(12);
+    g.declaredSum[2] = g.suitTotal[s];
+    g.declarationCode[2] = 7;
+    g.TxtPlayer[2].text = "Not enough" + numberText(g.suitTotal[s]);
+    g.TxtPoint[1].text = honorsText(0);
+    scoreHonors(g, 2, g.suitCount[s]);
+  } else if (answer.code == 6) {
+    g.computerSuit = static_cast<std::uint8_t>(s);
+    g.declarationCode[2] = 6;
+    g.TxtPlayer[2].text = "Equal" + numberText(g.suitTotal[s]);
+    co_await Scopro_Seme(g, s);
+    co_await g.ritardo(12);
+  } else {
+    g.declarationCode[2] = 5;
+    g.TxtPlayer[2].text = "Ok";
+    scoreHonors(g, 1, g.selectedCount);
+  }
+}
+
+Task<> answerStraight(Game& g) {
+  runScan(g);
+  const int suit = g.bestRunSuit, L = g.runLength[suit], T = g.runTop[suit];
+  const int n = g.selectedCount;
+  const Outcome o = straightOutcome(n, g.workCards[n], L, T);
+  // At equal length the computer's straight is laid out before the tops are compared.
+  if (L == n) {
+    co_await Scopro_Scala(g, suit, L, T);
+    co_await g.ritardo(12);
+  }
+  if (o.winner == 0) {
+    g.declarationCode[2] = 6;
+    g.TxtPlayer[2].text = "Equal";
+  } else if (o.winner == 2) {
+    co_await Scopro_Scala(g, suit, L, T);
+    co_await g.ritardo(12);
+    g.TxtPlayer[2].text = " straight of" + numberText(L) + " to " + rankName(T);
+    scoreHonors(g, 2, straightPoints[L]);
+  } else {
+    g.declarationCode[2] = 5;
+    g.TxtPlayer[2].text = "Ok";
+    scoreHonors(g, 1, straightPoints[n]);
+  }
+}
+
+Task<> answerSet(Game& g) {
+  g.setSizeSought = 4;
+  Ricerco_Tris(g);
+  if (g.setCount[2] != 4) {
+    g.setSizeSought = 3;
+    Ricerco_Tris(g);
+  }
+  const int mine = g.chosenCard, cC = g.setCount[2], cU = g.setCount[1];
+  if (setOutcome(cU, g.declaredSetCard, cC, mine).winner == 2) {
+    g.TxtPlayer[2].text = (cC == 4 ? "Poker of " : "Tris of ") + rankName(mine);
+    scoreHonors(g, 2, trisPoints[cC]);
+    co_await Scopro_Tris(g, mine);
+    co_await g.ritardo(12);
+  } else {
+    scoreHonors(g, 1, trisPoints[cU == 4 ? 4 : 3]);
+    g.declarationCode[2] = 5;
+    g.TxtPlayer[2].text = "Ok";
+  }
+}
+
+}  // namespace
+
+Task<> computerTurn(Game& g) {
+  switch (g.declarationCode[1]) {
+    case 0:
+      co_await declareFirst(g);
+      break;
+    case 1:
+      co_await computerWhite(g, true);  // whatever its hand holds
+      break;
+    case 2:
+      co_await answerSum(g);
+      break;
+    case 3:
+      co_await answerStraight(g);
+      break;
+    case 4:
+      co_await answerSet(g);
+      break;
+    default:
+      break;  // an answer was given already: nothing to do
+  }
+}
+
+}  // namespace rov
