@@ -1,7 +1,11 @@
 // The automatic player's choices: it always makes a legal move, never a clever one.
 #include "support/auto_player.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "cards/card.h"
 #include "declarations/user_input.h"
@@ -64,41 +68,103 @@ bool whiteHand(const Game& g) {
   return true;
 }
 
-// Declares or answers: "White" when possible, else the answer that needs no
-// cards, else the strongest suit's sum.
-bool declare(Game& g) {
-  const int theirs = g.declarationCode[2];
-  if (theirs == 1) {
-    chooseListEntry(g, 4);  // "Ok"
-    return true;
-  }
-  if (theirs != 0) {
-    chooseListEntry(g, 4);  // "Ok" answers every declaration
-    return true;
-  }
-  if (whiteHand(g)) {
-    chooseListEntry(g, 0);
-    return true;
-  }
-  // Raise the suit with the highest sum, then declare it.
-  int bestSuit = 1, bestSum = -1;
+std::vector<int> cardsWhere(const Game& g, const std::function<bool(int)>& want) {
+  std::vector<int> cards;
+  for (int s = 1; s <= 12; ++s)
+    if (unplayed(g.hands[1][s]) && want(g.hands[1][s])) cards.push_back(g.hands[1][s]);
+  return cards;
+}
+
+int suitSum(const Game& g, int suit) {
+  int sum = 0;
+  for (int c : cardsWhere(g, [suit](int c) { return Seme(c) == suit; })) sum += Val_Card(c);
+  return sum;
+}
+
+// The longest run of consecutive ranks Seven to King in one suit (empty below three cards).
+std::vector<int> longestStraight(const Game& g) {
+  std::vector<int> best, run;
   for (int suit = 1; suit <= 4; ++suit) {
-    int sum = 0;
-    for (int s = 1; s <= 12; ++s)
-      if (Seme(g.hands[1][s]) == suit) sum += Val_Card(g.hands[1][s]);
-    if (sum > bestSum) bestSum = sum, bestSuit = suit;
+    run.clear();
+    for (int rank = 7; rank <= 13; ++rank) {
+      const int c = cardOf(rank, suit);
+      if (cardsWhere(g, [c](int x) { return x == c; }).empty()) {
+        run.clear();
+        continue;
+      }
+      run.push_back(c);
+      if (run.size() > best.size()) best = run;
+    }
   }
+  if (best.size() < 3) best.clear();
+  return best;
+}
+
+// All cards of the first rank the user holds at least `least` of (empty if none).
+std::vector<int> sameRank(const Game& g, std::size_t least) {
+  for (int rank : {1, 13, 12, 11, 10, 9, 8, 7}) {
+    std::vector<int> cards = cardsWhere(g, [rank](int c) { return ValCarta(c) == rank; });
+    if (cards.size() >= least) return cards;
+  }
+  return {};
+}
+
+// The user's declaration when declaring first, varied from hand to hand over what the hand allows.
+bool declareFirst(Game& g) {
+  std::vector<std::pair<std::vector<int>, int>> options;
+  if (whiteHand(g)) options.push_back({{}, 0});
+  int bestSuit = 1;
+  for (int suit = 2; suit <= 4; ++suit)
+    if (suitSum(g, suit) > suitSum(g, bestSuit)) bestSuit = suit;
+  options.push_back({cardsWhere(g, [bestSuit](int c) { return Seme(c) == bestSuit; }), 1});
+  if (std::vector<int> run = longestStraight(g); !run.empty()) options.push_back({run, 2});
+  if (std::vector<int> set = sameRank(g, 3); !set.empty()) options.push_back({set, 3});
+  const auto& [cards, entry] = options[(g.handNumber + g.gameNumber) % options.size()];
+  return raiseThenChoose(g, cards, entry);
+}
+
+// Answers the computer: "White" to a "White" every other hand, "Not enough" or "Equal"
+// to a suit sum when a suit allows it, "Show" with a poker; "Ok" otherwise.
+bool answer(Game& g) {
+  switch (g.declarationCode[2]) {
+    case 1:
+      return raiseThenChoose(g, {}, g.handNumber % 2 ? 0 : 4);
+    case 2:
+      for (int entry : {6, 5})
+        for (int suit = 1; suit <= 4; ++suit) {
+          const int sum = suitSum(g, suit), theirs = g.declaredSum[2];
+          if (entry == 6 ? sum > theirs : sum == theirs)
+            return raiseThenChoose(g, cardsWhere(g, [suit](int c) { return Seme(c) == suit; }), entry);
+        }
+      break;
+    case 4:
+      if (std::vector<int> poker = sameRank(g, 4); !poker.empty()) return raiseThenChoose(g, poker, 7);
+      break;
+    default:
+      break;
+  }
+  return raiseThenChoose(g, {}, 4);
+}
+
+bool declare(Game& g) { return g.declarationCode[2] == 0 ? declareFirst(g) : answer(g); }
+
+}  // namespace
+
+bool raiseThenChoose(Game& g, const std::vector<int>& cards, int entry) {
   for (int s = 1; s <= 12; ++s) {
     const int c = g.hands[1][s];
-    const bool want = Seme(c) == bestSuit;
+    if (!unplayed(c)) continue;
+    const bool want = std::find(cards.begin(), cards.end(), c) != cards.end();
     if (want != isLifted(g, c)) {
       clickUserSlot(g, s);
       return true;  // one click per action, as a person would
     }
   }
-  chooseListEntry(g, 1);
+  chooseListEntry(g, entry);
   return true;
 }
+
+namespace {
 
 bool playCard(Game& g) {
   const int led = g.trickLeader == 2 ? g.trickCards[2] : 0;

@@ -3,6 +3,8 @@
 // would click.
 #pragma once
 
+#include <vector>
+
 #include "flow/game.h"
 #include "support/headless_table.h"
 
@@ -16,6 +18,9 @@ void clickAt(Game& g, double x, double y);          // a click on the table
 void clickUserSlot(Game& g, int slot);              // the middle of a card of the user's row
 void clickPackCell(Game& g, int k);                 // the middle of pack position k (1..8)
 void chooseListEntry(Game& g, int index);           // select entry 0..7 of the list and click it
+// One action towards a declaration: a click on a card of the user's row whose raised state
+// differs from the wanted one, or, once exactly the given cards are raised, the entry chosen.
+bool raiseThenChoose(Game& g, const std::vector<int>& cards, int entry);
 bool listShown(const Game& g);
 bool isLifted(const Game& g, int card);
 

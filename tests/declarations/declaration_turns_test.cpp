@@ -1,0 +1,230 @@
+// The declaration turns from fixed hands: the boxes, the end of every turn, the
+// user's answers to the computer's suit sum and poker, and both "White"s.
+#include <gtest/gtest.h>
+
+#include "declaration_scene.h"
+
+namespace rov::test {
+namespace {
+
+// The computer declares 45 in Hearts (five cards); the user holds 45 and 44 in Diamonds
+// and 51 in Spades.
+const std::vector<int> kComputerSum = {card(K, 1), card(Q, 1),  card(J, 1),  card(N8, 1), card(N7, 1),  card(N7, 3),
+                                       card(N8, 3), card(N9, 3), card(N7, 4), card(N8, 4), card(N9, 4), card(N10, 2)};
+const std::vector<int> kUserSum = {card(N7, 2),  card(N8, 2), card(N9, 2), card(J, 2), card(Q, 2), card(K, 2),
+                                   card(N10, 4), card(J, 4),  card(Q, 4),  card(K, 4), card(A, 4), card(A, 3)};
+const std::vector<int> kHearts = {card(K, 1), card(Q, 1), card(J, 1), card(N8, 1), card(N7, 1)};
+
+TEST(DeclarationTurns, TheBoxesStandAtTheCentreLineAndEveryTurnEndsWithTheTableTidied) {
+  TestGame t;
+  Game& g = t.game;
+  dealHands(g, 1, kComputerSum, kUserSum);
+  const double w = g.TxtPlayer[1].width;
+  Script script;
+  script.play(t, {{{}, kEntryOk}});
+  SeenCards seen;
+  seen.watch(t);
+  Task<> task = bothTurns(g);
+  t.waiter.run(task);
+  ASSERT_TRUE(script.done());
+
+  for (int p = 1; p <= 2; ++p) {
+    EXPECT_TRUE(g.TxtPlayer[p].visible && g.TxtPoint[p].visible) << p;
+    EXPECT_DOUBLE_EQ(g.TxtPlayer[p].left, g.centerX - w) << p;
+    EXPECT_DOUBLE_EQ(g.TxtPlayer[p].top, p == 1 ? 438 : 135) << p;
+    EXPECT_DOUBLE_EQ(g.TxtPlayer[p].width, w) << p;
+    EXPECT_DOUBLE_EQ(g.TxtPoint[p].left, g.centerX) << p;
+    EXPECT_DOUBLE_EQ(g.TxtPoint[p].top, g.TxtPlayer[p].top) << p;
+  }
+  EXPECT_EQ(g.TxtPlayer[2].text, "1^ same suit 45");
+  EXPECT_EQ(shownComputerCards(seen), std::set<int>(kHearts.begin(), kHearts.end()));
+
+  // The end of the last turn: locked, a pause of 4, the hand laid out, the computer's row face down.
+  EXPECT_EQ(g.inputLocked, 100);
+  EXPECT_DOUBLE_EQ(pauseTempi(t).back(), 4);
+  EXPECT_EQ(countTempo(t, 4), 2);
+  for (int s = 1; s <= 12; ++s) {
+    EXPECT_EQ(g.carta[g.hands[2][s]].left, kAway) << s;
+    EXPECT_EQ(t.table.cardAt(slotX(g, s) + 1, kComputerRowY + 1), 0) << s;
+    EXPECT_DOUBLE_EQ(g.carta[g.hands[1][s]].top, userRowY(g)) << s;
+  }
+}
+
+TEST(DeclarationTurns, TheUsersAnswersToTheComputersSuitSum) {
+  struct Case {
+    const char* name;
+    std::vector<Attempt> attempts;
+    int honors1, honors2;
+    std::string player1, point1, point2;
+    bool heartsShown;
+    int beeps;
+  };
+  const std::vector<int> diamonds45 = {card(N7, 2), card(N8, 2), card(J, 2), card(Q, 2), card(K, 2)};
+  const std::vector<int> diamonds44 = {card(N7, 2), card(N8, 2), card(N9, 2), card(Q, 2), card(K, 2)};
+  const std::vector<int> spades51 = {card(N10, 4), card(J, 4), card(Q, 4), card(K, 4), card(A, 4)};
+  const Case cases[] = {
+      {"Ok", {{{card(A, 3)}, kEntryOk}}, 0, 5, "Ok", "", "5 honors", true, 0},
+      {"Equal with the same sum", {{diamonds45, kEntryEqual}}, 0, 0, "Equal  45", "0 honors", "0 honors", true, 0},
+      {"Not enough with five cards", {{spades51, kEntryNotEnough}}, 5, 0, "Not enough 51", "5 honors", "", false, 0},
+      {"Equal with 44 against 45, then Ok", {{diamonds44, kEntryEqual}, {{}, kEntryOk}}, 0, 5, "Ok", "", "5 honors",
+       true, 1},
+      {"Not enough with 45 against 45, then Ok", {{diamonds45, kEntryNotEnough}, {{}, kEntryOk}}, 0, 5, "Ok", "",
+       "5 honors", true, 1},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    Game& g = t.game;
+    dealHands(g, 1, kComputerSum, kUserSum);
+    Script script;
+    script.play(t, c.attempts);
+    SeenCards seen;
+    seen.watch(t);
+    Task<> task = bothTurns(g);
+    t.waiter.run(task);
+    ASSERT_TRUE(script.done()) << c.name;
+    EXPECT_EQ(g.honorPoints[1], c.honors1) << c.name;
+    EXPECT_EQ(g.honorPoints[2], c.honors2) << c.name;
+    EXPECT_EQ(g.TxtPlayer[1].text, c.player1) << c.name;
+    EXPECT_EQ(g.TxtPoint[1].text, c.point1) << c.name;
+    EXPECT_EQ(g.TxtPoint[2].text, c.point2) << c.name;
+    EXPECT_EQ(shownComputerCards(seen).empty(), !c.heartsShown) << c.name;
+    EXPECT_EQ(t.table.beeps, c.beeps) << c.name;
+    // A refused sum puts the raised cards back into the row before the list comes again.
+    if (c.beeps) {
+      ASSERT_EQ(script.rowTopsAtList->size(), 2u) << c.name;
+      EXPECT_TRUE(script.rowTopsAtList->at(1).empty()) << c.name;
+    }
+  }
+}
+
+// The computer declares a poker of Kings; the user holds the four Aces, Tens and Nines.
+const std::vector<int> kComputerPoker = {card(K, 1),  card(K, 2),  card(K, 3),  card(K, 4),
+                                         card(N7, 1), card(N8, 1), card(N7, 2), card(N8, 2),
+                                         card(N7, 3), card(N8, 3), card(N7, 4), card(N8, 4)};
+const std::vector<int> kUserPoker = {card(A, 1),  card(A, 2),  card(A, 3),  card(A, 4),  card(N10, 1), card(N10, 2),
+                                     card(N10, 3), card(N10, 4), card(N9, 1), card(N9, 2), card(N9, 3), card(N9, 4)};
+
+TEST(DeclarationTurns, TheUsersAnswersToTheComputersPoker) {
+  auto four = [](int rank) { return std::vector<int>{card(rank, 1), card(rank, 2), card(rank, 3), card(rank, 4)}; };
+  struct Case {
+    const char* name;
+    std::vector<Attempt> attempts;
+    int honors1, honors2;
+    std::string player1, point1, point2;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"Ok with a card raised", {{{card(N9, 1)}, kEntryOk}}, 0, 14, "Ok", "", "14 honors", 0},
+      {"Show with a higher poker", {{four(A), kEntryShow}}, 14, 0, "Poker of Aces", "14 honors", "0 honors", 0},
+      {"Show with three Aces, then Ok",
+       {{{card(A, 1), card(A, 2), card(A, 3)}, kEntryShow}, {{}, kEntryOk}},
+       0,
+       14,
+       "Ok",
+       "",
+       "14 honors",
+       1},
+      {"Show with a poker of the same value and lower rank", {{four(N10), kEntryShow}}, 0, 14, "", "", "", 1},
+      {"Show with a poker of lower value", {{four(N9), kEntryShow}}, 0, 14, "", "", "", 0},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    Game& g = t.game;
+    dealHands(g, 1, kComputerPoker, kUserPoker);
+    Script script;
+    script.play(t, c.attempts);
+    SeenCards seen;
+    seen.watch(t);
+    Task<> task = bothTurns(g);
+    t.waiter.run(task);
+    ASSERT_TRUE(script.done()) << c.name;
+    EXPECT_EQ(g.TxtPlayer[2].text, "Poker of King") << c.name;
+    EXPECT_EQ(g.honorPoints[1], c.honors1) << c.name;
+    EXPECT_EQ(g.honorPoints[2], c.honors2) << c.name;
+    EXPECT_EQ(g.TxtPlayer[1].text, c.player1) << c.name;
+    EXPECT_EQ(g.TxtPoint[1].text, c.point1) << c.name;
+    EXPECT_EQ(g.TxtPoint[2].text, c.point2) << c.name;
+    EXPECT_EQ(t.table.beeps, c.beeps) << c.name;
+    EXPECT_EQ(shownComputerCards(seen), (std::set<int>{card(K, 1), card(K, 2), card(K, 3), card(K, 4)})) << c.name;
+  }
+}
+
+TEST(DeclarationTurns, AShowRefusedAgainstThePokerComesAfterThePauseOf12) {
+  TestGame t;
+  Game& g = t.game;
+  dealHands(g, 1, kComputerPoker, kUserPoker);
+  g.declarationCode[2] = 4;  // as the computer's turn leaves it
+  g.declaredSetCard = static_cast<std::uint8_t>(card(K, 1));
+  g.setCount[2] = 4;
+  int beepsAtSecondList = -1;
+  std::vector<double> tempiAtSecondList;
+  Script script;
+  script.play(t, {{{card(A, 1), card(A, 2), card(A, 3)}, kEntryShow}, {{}, kEntryOk}});
+  auto inner = t.waiter.actor;
+  t.waiter.actor = [&] {
+    if (*script.listShowings == 1 && script.left->size() == 1 && beepsAtSecondList < 0) {
+      beepsAtSecondList = t.table.beeps;
+      tempiAtSecondList = pauseTempi(t);
+    }
+    return inner();
+  };
+  Task<> task = oneTurn(g, 1);
+  t.waiter.run(task);
+  ASSERT_TRUE(script.done());
+  EXPECT_EQ(beepsAtSecondList, 1);
+  EXPECT_EQ(tempiAtSecondList, std::vector<double>{12});
+}
+
+// The user, the dealer's adversary, holds no face card; the computer holds the Jacks.
+const std::vector<int> kUserWhite = {card(A, 1),  card(A, 2),  card(A, 3),  card(A, 4), card(N10, 1), card(N10, 2),
+                                     card(N10, 3), card(N10, 4), card(N9, 1), card(N9, 2), card(N9, 3), card(N9, 4)};
+const std::vector<int> kComputerJacks = {card(J, 1),  card(J, 2),  card(J, 3),  card(J, 4),
+                                         card(N7, 1), card(N8, 1), card(N7, 2), card(N8, 2),
+                                         card(N7, 3), card(N8, 3), card(N7, 4), card(N8, 4)};
+
+TEST(DeclarationTurns, BothWhitesScoreTenAndEachExchangeFollowsItsOwnWhite) {
+  TestGame t;
+  Game& g = t.game;
+  dealHands(g, 2, kComputerJacks, kUserWhite);
+  Script script;
+  script.play(t, {{{}, kEntryWhite}});
+  // What stood on the table when each exchange began.
+  std::string userExchangeSaw, computerExchangeSaw;
+  auto inner = t.waiter.actor;
+  t.waiter.actor = [&] {
+    if (g.LblOK.visible && userExchangeSaw.empty())
+      userExchangeSaw = g.TxtPlayer[1].text + "|" + g.TxtPoint[1].text + "|" + (g.TxtPlayer[2].visible ? "2" : "-");
+    return inner();
+  };
+  SeenCards seen;
+  seen.watch(t);
+  auto watchSeen = t.waiter.onSuspend;
+  t.waiter.onSuspend = [&] {
+    watchSeen();
+    if (!computerExchangeSaw.empty()) return;
+    for (const DrawOp& op : t.table.drawing.ops())  // a low card shown 10 units below the row
+      if (op.kind == DrawOp::Card && std::abs(op.y1 - (kComputerRowY + 10)) < 1e-9)
+        computerExchangeSaw = g.TxtPlayer[2].text + "|" + g.TxtPoint[2].text;
+  };
+  Task<> task = bothTurns(g);
+  t.waiter.run(task);
+  ASSERT_TRUE(script.done());
+
+  EXPECT_EQ(userExchangeSaw, "White|10 honors|-");
+  EXPECT_EQ(computerExchangeSaw, "White|10 honors");
+  EXPECT_EQ(g.honorPoints[1], 10);
+  EXPECT_EQ(g.honorPoints[2], 10);
+  EXPECT_EQ(g.TxtPlayer[2].text, "White");
+  EXPECT_EQ(g.TxtPoint[2].text, "10 honors");
+  // The computer answered "White" with its Jacks and showed its whole hand.
+  for (int c : kComputerJacks) EXPECT_TRUE(shownComputerCards(seen).count(c)) << c;
+  // Its exchange took the Queens and Kings of the pack for its Sevens and Eights, sorted again.
+  std::vector<int> hand(g.hands[2].begin() + 1, g.hands[2].begin() + 13);
+  for (int c : hand) EXPECT_GE(ValCarta(c), 11) << c;
+  EXPECT_TRUE(std::is_sorted(hand.begin(), hand.end(), [](int a, int b) {
+    return Seme(a) != Seme(b) ? Seme(a) < Seme(b) : weaker(a, b);
+  }));
+}
+
+}  // namespace
+}  // namespace rov::test
