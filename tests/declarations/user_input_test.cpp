@@ -1,0 +1,104 @@
+// The user's declaration input: where the list stands and what it offers, and
+// which raised cards and entries are refused with a beep before the list comes again.
+#include <gtest/gtest.h>
+
+#include "declaration_scene.h"
+
+namespace rov::test {
+namespace {
+
+// Hearts Ten to King, the four Sevens, and low Diamonds, Clubs and Spades.
+const std::vector<int> kUser = {card(N10, 1), card(J, 1),  card(Q, 1),  card(K, 1),  card(N7, 1), card(N7, 2),
+                                card(N7, 3),  card(N7, 4), card(N8, 2), card(N9, 2), card(N8, 3), card(N8, 4)};
+const std::vector<int> kComputer = {card(A, 1),  card(A, 2),  card(N10, 2), card(J, 2),  card(Q, 2), card(K, 2),
+                                    card(N9, 3), card(N10, 3), card(J, 3),  card(Q, 3), card(K, 3), card(A, 3)};
+
+TEST(UserInput, TheListStandsBesideTheRowAndOffersWhatFitsTheComputersDeclaration) {
+  struct Case {
+    int computerCode;
+    std::vector<std::string> entries;
+  };
+  const std::string b = kBlankEntry;
+  const Case cases[] = {
+      {0, {"White", "1^ same suit", "2^ straight", "3^ tris or poker", b, b, b, b}},
+      {1, {"White", b, b, b, "Ok", b, b, b}},
+      {2, {b, b, b, b, "Ok", "Equal", "Not enough", b}},
+      {4, {b, b, b, b, "Ok", b, b, "Show"}},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    Game& g = t.game;
+    dealHands(g, 1, kComputer, kUser);
+    g.declarationCode[2] = static_cast<std::uint8_t>(c.computerCode);
+    std::vector<std::string> offered;
+    double left = 0, top = 0;
+    std::string phase;
+    int locked = -1;
+    t.waiter.actor = [&] {
+      offered.assign(g.List1.entries.begin(), g.List1.entries.end());
+      left = g.List1.left, top = g.List1.top, phase = g.phase, locked = g.inputLocked;
+      return false;  // seen what the list offers
+    };
+    Task<> task = Scelgo_Dichiarazione(g);
+    t.waiter.run(task);
+    EXPECT_EQ(offered, c.entries) << c.computerCode;
+    EXPECT_DOUBLE_EQ(left, g.centerX + 6.2 * g.cardWidth);
+    EXPECT_DOUBLE_EQ(top, 600 - g.cardHeight - 80);
+    EXPECT_EQ(phase, "Selezione");
+    EXPECT_EQ(locked, 0);
+  }
+}
+
+TEST(UserInput, ChoicesRefusedAndAcceptedWhenTheUserDeclares) {
+  const std::vector<int> sevens = {card(N7, 1), card(N7, 2), card(N7, 3)};
+  const Attempt last = {{card(K, 1)}, kEntrySuit};  // always accepted: "1^ same suit 10"
+  struct Case {
+    const char* name;
+    std::vector<Attempt> attempts;
+    std::string text;
+    int beeps;
+    bool select;
+  };
+  const Case cases[] = {
+      {"Queen, Ten and Jack of Hearts as a straight", {{{card(Q, 1), card(N10, 1), card(J, 1)}, kEntryStraight}},
+       "straight of  3 to Queen", 0, false},
+      {"Ten and Jack alone as a straight", {{{card(N10, 1), card(J, 1)}, kEntryStraight}, last}, "1^ same suit 10", 1,
+       false},
+      {"White with a King in hand", {{{}, kEntryWhite}, last}, "1^ same suit 10", 1, false},
+      {"three Sevens as a tris", {{sevens, kEntrySet}}, "Tris of Seven", 0, false},
+      {"four Sevens as a poker", {{{card(N7, 1), card(N7, 2), card(N7, 3), card(N7, 4)}, kEntrySet}},
+       "Poker of Seven", 0, false},
+      {"two Sevens as a tris", {{{card(N7, 1), card(N7, 2)}, kEntrySet}, last}, "1^ same suit 10", 1, false},
+      {"Sevens and an Eight as a tris", {{{card(N7, 2), card(N8, 2), card(N7, 3)}, kEntrySet}, last},
+       "1^ same suit 10", 1, false},
+      {"an entry reading -----", {{{}, kEntryEqual}, last}, "1^ same suit 10", 0, false},
+      {"no entry selected", {{{}, -1}, last}, "1^ same suit 10", 1, false},
+      {"a suit sum with nothing raised", {{{}, kEntrySuit}, last}, "1^ same suit 10", 2, true},
+      {"a suit sum of two suits", {{{card(K, 1), card(N8, 2)}, kEntrySuit}, last}, "1^ same suit 10", 1, true},
+      {"a suit sum of part of a suit", {{{card(N10, 1), card(K, 1), card(N7, 1)}, kEntrySuit}}, "1^ same suit 27", 0,
+       false},
+      {"Ten, Queen and King: not a straight", {{{card(N10, 1), card(Q, 1), card(K, 1)}, kEntryStraight}, last},
+       "1^ same suit 10", 1, true},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    Game& g = t.game;
+    dealHands(g, 1, kComputer, kUser);
+    Script script;
+    script.play(t, c.attempts);
+    Task<> task = oneTurn(g, 1);
+    t.waiter.run(task);
+    EXPECT_TRUE(script.done()) << c.name;
+    EXPECT_EQ(*script.listShowings, static_cast<int>(c.attempts.size())) << c.name;
+    EXPECT_EQ(g.TxtPlayer[1].text, c.text) << c.name;
+    EXPECT_EQ(t.table.beeps, c.beeps) << c.name;
+    bool selectAt = false;
+    for (const PrintedText& p : t.table.texts)
+      if (p.text == "Select" && p.x == 20 && p.y == 530) selectAt = true;
+    EXPECT_EQ(selectAt, c.select) << c.name;
+    EXPECT_EQ(g.honorPoints[1], 0) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace rov::test
