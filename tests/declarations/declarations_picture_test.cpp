@@ -1,0 +1,75 @@
+// The table in the real window at the moment the computer shows the suit it
+// declared, while the user's answer stands raised in the row. Set
+// ROV_DECLARATIONS_PICTURE to a file name to keep the picture
+// (docs/images/declarations.png is made that way).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+
+#include "declaration_scene.h"
+#include "table/qt_surface.h"
+#include "table/qt_table_view.h"
+#include "table/qt_table_window.h"
+
+namespace rov::test {
+namespace {
+
+TEST(DeclarationsPicture, TheComputersDeclaredSuitLiesFaceUpBesideItsBox) {
+  HeadlessSheet sheet;
+  VirtualWaiter waiter;
+  MemoryStorage storage;
+  PackRandom random;
+  TableWindow window(waiter);
+  Game g(Ports{window, sheet, waiter, storage, random});
+  startUp(g);
+  window.attach(g);
+  window.resize(1200, 900);
+  window.show();
+
+  const std::vector<int> hearts = {card(K, 1), card(Q, 1), card(J, 1), card(N8, 1), card(N7, 1)};
+  std::vector<int> computer = hearts;
+  for (int c : {card(N7, 3), card(N8, 3), card(N9, 3), card(N7, 4), card(N8, 4), card(N9, 4), card(N10, 2)})
+    computer.push_back(c);
+  const std::vector<int> diamonds = {card(N7, 2), card(N8, 2), card(J, 2), card(Q, 2), card(K, 2)};
+  std::vector<int> user = diamonds;
+  for (int c : {card(N9, 2), card(N10, 4), card(J, 4), card(Q, 4), card(K, 4), card(A, 4), card(A, 3)})
+    user.push_back(c);
+  dealHands(g, 1, computer, user);
+  g.testo.visible = true;
+  g.testo.height = 76 * 1.1;
+  g.testo.top = g.centerY - g.cardHeight / 2 - 2;
+  g.playerNames = {"", "Player", "Computer"};
+  Posiziona_Players(g);
+
+  QImage picture;
+  waiter.actor = [&] {
+    if (!listShown(g)) return false;
+    raiseThenChoose(g, diamonds, kEntryEqual);
+    return true;
+  };
+  auto show = waiter.onSuspend;
+  waiter.onSuspend = [&] {
+    show();
+    int faceUp = 0;
+    for (int c : hearts) faceUp += std::abs(g.carta[c].top - kComputerRowY) < 1e-9;
+    if (faceUp == 5 && picture.isNull()) picture = window.view().grab().toImage();
+  };
+  Task<> task = bothTurns(g);
+  ASSERT_EQ(waiter.run(task), VirtualWaiter::Outcome::Finished);
+  EXPECT_EQ(g.TxtPlayer[1].text, "Equal  45");
+  ASSERT_FALSE(picture.isNull());
+
+  // The declared Hearts stand face up in the computer's row, the rest of it face down.
+  const double sx = picture.width() / 800.0, sy = picture.height() / 600.0;
+  auto at = [&](double x, double y) { return picture.pixelColor(int(x * sx), int(y * sy)); };
+  const QColor green = toQColor(kTableGreen);
+  for (int s = 1; s <= 12; ++s) EXPECT_NE(at(slotX(g, s) + g.cardWidth / 2, kComputerRowY + 5), green) << s;
+  EXPECT_EQ(at(g.centerX, kComputerRowY + g.cardHeight + 5), green);
+  if (const QByteArray file = qgetenv("ROV_DECLARATIONS_PICTURE"); !file.isEmpty()) {
+    EXPECT_TRUE(picture.save(QString::fromLocal8Bit(file)));
+  }
+}
+
+}  // namespace
+}  // namespace rov::test
