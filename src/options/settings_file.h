@@ -1,0 +1,43 @@
+// The settings file "rovaset.osv": five lines ended by CR LF — the game rate,
+// a reserved number and the card sound, each between blanks, then the two
+// player names as they are. Formatting and reading, with the fall-backs used
+// when the file is damaged.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rov {
+
+struct Settings {
+  int gameRate = 2;     // 1 "Low", 2 "Middle", 3 "High"
+  int reserved = 0;     // read and written back unchanged, 0..255
+  int cardRustle = 1;   // 0 "No", 1 "Yes"
+  std::array<std::string, 3> playerNames{"", "Player", "Computer"};  // (1..2)
+  bool operator==(const Settings&) const = default;
+};
+
+// What the game uses for a value that is missing or wrong; the shipped file holds the same.
+inline const Settings kDefaultSettings{};
+
+// The longest name kept; a longer one (junk, most likely) falls back to the default.
+inline constexpr std::size_t kMaxNameLength = 64;
+
+std::string formatSettingsFile(const Settings& s);
+
+struct SettingsRead {
+  Settings values;
+  // One entry per value that fell back to its default, e.g. "game rate 9 is not 1..3".
+  std::vector<std::string> problems;
+  // The file does not hold exactly what formatSettingsFile(values) writes.
+  bool rewrite = false;
+};
+
+// Reads the five lines: leading blanks skipped, a number ends at a blank, a comma
+// or the end of its line, a text at a comma or the end of its line; a text in
+// double quotes is read without them. Lines may end in CR LF, LF or CR.
+SettingsRead parseSettingsFile(std::string_view text);
+
+}  // namespace rov

@@ -1,0 +1,67 @@
+// The length of a MIDI file from its tempo map, and the refusal of broken files.
+#include "options/midi_length.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rov {
+namespace {
+
+std::string be(unsigned v, int bytes) {
+  std::string s;
+  for (int i = bytes - 1; i >= 0; --i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+  return s;
+}
+
+std::string vlq(unsigned v) {
+  std::string s(1, static_cast<char>(v & 0x7F));
+  while (v >>= 7) s.insert(s.begin(), static_cast<char>(0x80 | (v & 0x7F)));
+  return s;
+}
+
+std::string tempo(unsigned delta, unsigned microsPerBeat) { return vlq(delta) + "\xFF\x51\x03" + be(microsPerBeat, 3); }
+std::string note(unsigned delta, bool on) { return vlq(delta) + (on ? "\x90\x3C\x64" : std::string("\x80\x3C\x00", 3)); }
+std::string end(unsigned delta) { return vlq(delta) + std::string("\xFF\x2F\x00", 3); }
+std::string track(const std::string& events) { return "MTrk" + be(static_cast<unsigned>(events.size()), 4) + events; }
+std::string file(int format, const std::vector<std::string>& tracks, unsigned division = 480) {
+  std::string s = "MThd" + be(6, 4) + be(format, 2) + be(static_cast<unsigned>(tracks.size()), 2) + be(division, 2);
+  for (const auto& t : tracks) s += track(t);
+  return s;
+}
+
+TEST(MidiLength, FollowsTheTempoMapToTheLastEventOfTheLongestTrack) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    double seconds;
+  };
+  const Case cases[] = {
+      {"default tempo, two beats", file(0, {note(0, true) + note(960, false) + end(0)}), 1.0},
+      {"the tempo doubles after a beat", file(0, {tempo(0, 500000) + note(0, true) + tempo(480, 250000) +
+                                                  note(480, false) + end(0)}),
+       0.75},
+      {"tempo track and a longer note track",
+       file(1, {tempo(0, 1000000) + end(0), note(0, true) + note(480, false) + note(480, true) + note(480, false) + end(0)}),
+       3.0},
+      {"running status", file(0, {note(0, true) + vlq(480) + std::string("\x3C\x00", 2) + end(480)}), 1.0},
+      {"SMPTE 25 frames of 40 ticks", file(0, {note(0, true) + note(2000, false) + end(0)}, 0xE728), 2.0},
+  };
+  for (const Case& c : cases) {
+    const auto seconds = midiLengthSeconds(c.bytes);
+    ASSERT_TRUE(seconds) << c.what;
+    EXPECT_NEAR(*seconds, c.seconds, 1e-9) << c.what;
+  }
+}
+
+TEST(MidiLength, RefusesWhatIsNotAMidiFile) {
+  const std::string good = file(0, {note(0, true) + note(960, false) + end(0)});
+  const std::string refused[] = {"", "RIFF....WAVEfmt ", good.substr(0, 14), good.substr(0, good.size() - 2),
+                                 file(0, {std::string("\x00\x3C\x64", 3)}), file(0, {}),
+                                 "MThd" + be(6, 4) + be(0, 2) + be(1, 2) + be(480, 2) + "MTrk" + be(1000, 4) + "x"};
+  for (const std::string& bytes : refused) EXPECT_FALSE(midiLengthSeconds(bytes)) << bytes.size() << " bytes";
+}
+
+}  // namespace
+}  // namespace rov
