@@ -1,0 +1,78 @@
+// The option menus and the reading and writing of the settings file.
+#include "options/options.h"
+
+namespace rov {
+
+namespace {
+
+// The menus show the values: both check-mark groups are set from gameRate and
+// cardRustle, the values the game reads, so the two never disagree.
+void showChecks(Game& g) {
+  for (int i = 1; i <= 3; ++i) g.menus.velocita_gioco[i].checked = i == g.gameRate;
+  for (int i = 0; i <= 1; ++i) g.menus.menu_card_rustle[i].checked = i == g.cardRustle;
+}
+
+}  // namespace
+
+Settings currentSettings(const Game& g) {
+  Settings s;
+  s.gameRate = g.gameRate;
+  s.reserved = g.reservedSetting;
+  s.cardRustle = g.cardRustle;
+  s.playerNames = g.playerNames;
+  return s;
+}
+
+void Set_Read(Game& g) {
+  std::string error;
+  const auto text = g.storage.read(kSettingsFile, &error);
+  SettingsRead r;
+  if (text) {
+    r = parseSettingsFile(*text);
+  } else {
+    r.rewrite = true;
+    r.problems.push_back("cannot be read (" + error + ")");
+  }
+  const Settings& s = r.values;
+  g.gameRate = static_cast<std::uint8_t>(s.gameRate);
+  g.reservedSetting = static_cast<std::uint8_t>(s.reserved);
+  g.cardRustle = static_cast<std::uint8_t>(s.cardRustle);
+  g.playerNames[1] = s.playerNames[1];
+  g.playerNames[2] = s.playerNames[2];
+
+  if (!r.problems.empty()) {
+    std::string line = std::string("Settings file ") + kSettingsFile + ": ";
+    for (std::size_t i = 0; i < r.problems.size(); ++i) line += (i ? "; " : "") + r.problems[i];
+    g.warn(line + "; using the defaults for these and writing the file again.");
+  }
+  if (r.rewrite) Set_Write(g);
+}
+
+void Set_Write(Game& g) {
+  std::string error;
+  if (!g.storage.write(kSettingsFile, formatSettingsFile(currentSettings(g)), &error))
+    g.warn(std::string("Cannot write the settings file ") + kSettingsFile + ": " + error +
+           "; the choices hold until the game ends.");
+}
+
+void applySettings(Game& g) {
+  g.pauseDivisor = 10.0f * g.gameRate;
+  showChecks(g);
+}
+
+void velocita_gioco_Click(Game& g, int Index) {
+  if (Index < 1 || Index > 3) return;
+  g.pauseDivisor = 10.0f * Index;
+  g.gameRate = static_cast<std::uint8_t>(Index);
+  showChecks(g);
+  Set_Write(g);
+}
+
+void menu_card_rustle_Click(Game& g, int Index) {
+  if (Index < 0 || Index > 1) return;
+  g.cardRustle = static_cast<std::uint8_t>(Index);
+  showChecks(g);
+  Set_Write(g);
+}
+
+}  // namespace rov

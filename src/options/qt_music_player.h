@@ -1,0 +1,48 @@
+// MMC1, the music device, on FluidSynth. All of FluidSynth lives on a thread of
+// its own, so loading the soundfont never holds up the table's first frame.
+// With no audio device (or no soundfont) nothing is rendered: a timer as long
+// as the piece keeps time, so the pieces still end and follow one another.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QThread>
+#include <functional>
+#include <string>
+
+#include "options/music.h"
+
+namespace rov {
+
+class MusicEngine;
+
+class QtMusicPlayer final : public QObject, public MusicDevice {
+  Q_OBJECT
+ public:
+  struct Setup {
+    QStringList soundfonts{"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+    bool audio = true;  // false: never open an audio device, only keep time
+  };
+  // report receives each problem as one line, on the GUI thread.
+  QtMusicPlayer(Setup setup, std::function<void(const std::string&)> report);
+  ~QtMusicPlayer() override;
+
+  void close() override;
+  void open(const std::string& file) override;
+  void play() override;
+  void rewind() override {}  // every play starts its piece from the beginning
+
+ signals:
+  // The piece now playing has ended (on the GUI thread): the game's MMC1_Done(1).
+  void pieceEnded();
+
+ private:
+  void engineEnded(quint64 generation);
+
+  QThread thread_;
+  MusicEngine* engine_;
+  quint64 generation_ = 0;  // an end of an earlier command is superseded and dropped
+  std::function<void(const std::string&)> report_;
+};
+
+}  // namespace rov
