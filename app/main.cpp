@@ -15,6 +15,8 @@
 #include "flow/hand_driver.h"
 #include "flow/qt_storage.h"
 #include "flow/qt_waiter.h"
+#include "help/qt_help_menus.h"
+#include "options/qt_options_front.h"
 #include "scoring/qt_result_window.h"
 #include "table/qt_close_on_terminate.h"
 #include "table/qt_table_view.h"
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
   game.report = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   table.attach(game);
   sheet.attach(game, waiter);
+  rov::OptionsFrontEnd options(table, game, storage);  // card sound, music, settings
+  rov::connectHelp(table, game);
   rov::startUp(game);
   rov::closeOnTerminate(table);
 
