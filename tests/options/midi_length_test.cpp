@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "options/midi_bytes.h"
+#include "options/music_catalogue.h"
 
 namespace rov {
 namespace {
@@ -42,6 +45,20 @@ TEST(MidiLength, RefusesWhatIsNotAMidiFile) {
                                  file(0, {std::string("\x00\x3C\x64", 3)}), file(0, {}),
                                  "MThd" + be(6, 4) + be(0, 2) + be(1, 2) + be(480, 2) + "MTrk" + be(1000, 4) + "x"};
   for (const std::string& bytes : refused) EXPECT_FALSE(midiLengthSeconds(bytes)) << bytes.size() << " bytes";
+}
+
+// With no audio device every shipped piece is timed by this length, so each must read.
+TEST(MidiLength, EveryShippedPieceHasALengthOfAPiece) {
+  for (std::string_view caption : kMusicPieces) {
+    std::ifstream in(std::string(ROV_SOURCE_DATA_DIR) + "/music/" + std::string(caption) + ".mid", std::ios::binary);
+    ASSERT_TRUE(in) << caption;
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const auto seconds = midiLengthSeconds(bytes.str());
+    ASSERT_TRUE(seconds) << caption;
+    EXPECT_GE(*seconds, 45) << caption;
+    EXPECT_LE(*seconds, 180) << caption;
+  }
 }
 
 }  // namespace
