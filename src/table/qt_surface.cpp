@@ -85,12 +85,12 @@ QRect paintDrawOp(QPainter& p, const DrawOp& op, QSize pixelSize, CardArt& art) 
     }
     case DrawOp::Card:
     case DrawOp::Back: {
-      // Every card of one size gets the same picture, so one cached image serves them all.
-      const QSize size(std::max(1, s.x(op.x2 - op.x1)), std::max(1, s.y(op.y2 - op.y1)));
-      const QImage& picture = op.kind == DrawOp::Card ? art.face(op.card, size) : art.back(size);
-      const QPoint at(s.x(op.x1), s.y(op.y1));
-      p.drawImage(at, picture);
-      return QRect(at, size);
+      // A card covers exactly the pixels a fill of its rectangle covers, so erasing it leaves
+      // no seam; its size may differ by a pixel with its place, and the art caches each size.
+      const QRect r = s.rect(op.x1, op.y1, op.x2, op.y2);
+      const QImage& picture = op.kind == DrawOp::Card ? art.face(op.card, r.size()) : art.back(r.size());
+      p.drawImage(r.topLeft(), picture);
+      return r;
     }
     case DrawOp::Text:
       return paintText(p, op, s);
