@@ -9,6 +9,12 @@ double userRowY(const Game& g) { return 600 - g.cardHeight - 10; }
 double packLeft(const Game& g) { return g.testo.left - 3.5 * g.cardWidth; }
 double packUpperY(const Game& g) { return g.centerY - 1.6 * g.cardHeight; }
 double packLowerY(const Game& g) { return g.centerY + 0.6 * g.cardHeight; }
+double trickLeft(const Game& g) { return g.centerX - g.cardWidth / 2; }
+double userTrickTop(const Game& g) { return g.centerY + 5; }
+double computerTrickTop(const Game& g) { return g.centerY - g.cardHeight - 5; }
+double nameLeft(const Game& g) { return g.centerX - g.cardWidth / 2; }
+double userNameTop(const Game& g) { return 600 - g.cardHeight - 50; }
+double computerNameTop(const Game& g) { return g.cardHeight + 30; }
 
 void placeCard(Game& g, int c, double x, double y) {
   g.table.drawCard(c, x, y, g.cardWidth, g.cardHeight);
@@ -46,9 +52,9 @@ void Ridisegno_Dorsi(Game& g) {
 void Posiziona_Players(Game& g) {
   g.fontSize = 11;
   g.foreColor = g.turnPlayer == 1 ? kYellow : kWhite;
-  g.printAt(g.centerX - g.cardWidth / 2, 600 - g.cardHeight - 50, g.playerNames[1]);
+  g.printAt(nameLeft(g), userNameTop(g), g.playerNames[1]);
   g.foreColor = g.turnPlayer == 2 ? kYellow : kWhite;
-  g.printAt(g.centerX - g.cardWidth / 2, g.cardHeight + 30, g.playerNames[2]);
+  g.printAt(nameLeft(g), computerNameTop(g), g.playerNames[2]);
 }
 
 std::string Etichetta(const Game& g, int VC) {

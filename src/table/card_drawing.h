@@ -19,6 +19,13 @@ inline constexpr double kComputerRowY = 10;
 double packLeft(const Game& g);      // left edge of both pack rows
 double packUpperY(const Game& g);
 double packLowerY(const Game& g);
+double trickLeft(const Game& g);         // both cards of a trick
+double userTrickTop(const Game& g);
+double computerTrickTop(const Game& g);
+// Text origins of the players' names.
+double nameLeft(const Game& g);
+double userNameTop(const Game& g);
+double computerNameTop(const Game& g);
 
 // Paints card c face up at (x, y) and records the position as the card's.
 void placeCard(Game& g, int c, double x, double y);

@@ -1,6 +1,8 @@
 // The tests' headless table, result sheet and in-memory storage.
 #include "support/headless_table.h"
 
+#include "table/qt_surface.h"
+
 namespace rov::test {
 
 void HeadlessTable::fillRect(double x1, double y1, double x2, double y2, Colour c) {
@@ -31,6 +33,8 @@ int HeadlessTable::cardAt(double x, double y) const {
   }
   return -1;
 }
+
+QImage HeadlessTable::picture(QSize pixelSize) const { return renderTable(drawing, pixelSize); }
 
 bool HeadlessTable::printed(const std::string& text) const {
   for (const auto& t : texts)

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QSize>
+
 #include "flow/storage.h"
 #include "scoring/result_sheet_port.h"
 #include "table/drawing_list.h"
@@ -50,6 +53,8 @@ class HeadlessTable final : public TablePort {
   // The card drawn last whose rectangle holds (x, y), or -1 for none (0 = a back).
   int cardAt(double x, double y) const;
   bool printed(const std::string& text) const;
+  // The drawing as the table window would show it at the given pixel size.
+  QImage picture(QSize pixelSize) const;
 };
 
 class HeadlessSheet final : public ResultSheetPort {
