@@ -1,0 +1,41 @@
+// The yardstick of bench/startup.sh, not a Google Benchmark: an empty Qt main
+// window with a menu bar and a central widget, shown maximised, that prints the
+// time of its first paint and ends there, as the game does with
+// ROV_EXIT_AFTER_FIRST_PAINT set.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+class Client final : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).fillRect(rect(), QColor(0, 64, 0));
+    if (done_) return;
+    done_ = true;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("first paint %lld us\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+  }
+
+ private:
+  bool done_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.menuBar()->addMenu(QStringLiteral("&Menu"));
+  window.setCentralWidget(new Client);
+  window.resize(783, 560);
+  window.showMaximized();
+  return app.exec();
+}
