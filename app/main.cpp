@@ -42,16 +42,6 @@ int main(int argc, char** argv) {
   rov::startUp(game);
   rov::closeOnTerminate(table);
 
-  if (qEnvironmentVariableIsSet("ROV_EXIT_AFTER_FIRST_PAINT")) {
-    table.view().onFirstPaint = [] {
-      const auto now = std::chrono::system_clock::now().time_since_epoch();
-      std::printf("first paint %lld us\n",
-                  static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-      std::fflush(stdout);
-      QCoreApplication::exit(0);
-    };
-  }
-
   // The hand driver; declared last so that its frames go before everything they refer to.
   std::optional<rov::Task<>> driver;
   const auto checkDriver = [&driver] {
@@ -68,12 +58,25 @@ int main(int argc, char** argv) {
   };
   waiter.afterResume = checkDriver;
 
+  // The driver starts once the table has been painted at the size it is
+  // shown at, so that its scale factors and first texts fit that size.
+  const bool exitAfterFirstPaint = qEnvironmentVariableIsSet("ROV_EXIT_AFTER_FIRST_PAINT");
+  table.view().onFirstPaint = [&] {
+    if (exitAfterFirstPaint) {
+      const auto now = std::chrono::system_clock::now().time_since_epoch();
+      std::printf("first paint %lld us\n",
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+      std::fflush(stdout);
+      QCoreApplication::exit(0);
+      return;
+    }
+    QTimer::singleShot(0, &table, [&] {
+      driver.emplace(rov::Main(game));
+      driver->start();
+      checkDriver();
+    });
+  };
   table.showAtStartUp();
-  QTimer::singleShot(0, &table, [&] {
-    driver.emplace(rov::Main(game));
-    driver->start();
-    checkDriver();
-  });
   const int code = app.exec();
   waiter.afterResume = nullptr;
   driver.reset();

@@ -48,6 +48,7 @@ void TableView::paintEvent(QPaintEvent* event) {
 
 void TableView::resizeEvent(QResizeEvent*) {
   surface_.resize(devicePixelSize());
+  update();  // every pixel moves, not only the newly exposed ones
   if (onResized) onResized();
 }
 

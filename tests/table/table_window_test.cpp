@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "flow/game.h"
+#include "options/music_catalogue.h"
 #include "support/headless_table.h"
 #include "support/test_game.h"
 #include "support/virtual_waiter.h"
@@ -170,13 +171,8 @@ TEST_F(TableWindowTest, TheMenuBarHasTheDesignsItemsInOrder) {
   const QStringList music = captions(window.action("menu_music")->menu());
   ASSERT_EQ(music.size(), 19);
   EXPECT_EQ(music.mid(0, 2), QStringList({"None", "MODO SEQUENZIALE"}));
-
-  // The pieces' captions come from the game's data; an empty one is not shown.
-  game.menus.canzoniCaptions[1] = "Composer - A piece, Op. 1";
-  window.applyState();
-  EXPECT_EQ(window.action("canzoni", 1)->text(), "Composer - A piece, Op. 1");
-  EXPECT_TRUE(window.action("canzoni", 1)->isVisible());
-  EXPECT_FALSE(window.action("canzoni", 2)->isVisible());
+  for (int i = 1; i <= 17; ++i)
+    EXPECT_EQ(window.action("canzoni", i)->text().toStdString(), kMusicPieces[i - 1]) << "piece " << i;
 }
 
 TEST_F(TableWindowTest, CheckMarksAndEnabledStatesFollowTheGamesData) {
