@@ -183,7 +183,8 @@ QWidget* TableControls::widget(const std::string& name, int index) const {
 }
 
 bool TableControls::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress) {
+  const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (watched == list_->viewport() && press) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex at = list_->indexAt(mouse->position().toPoint());
     if (onListPressed) onListPressed(at.isValid() ? at.row() : -1);

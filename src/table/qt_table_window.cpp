@@ -53,7 +53,6 @@ TableWindow::TableWindow(Waiter& waiter, QWidget* parent) : QMainWindow(parent),
       handleNamed(name, 0);
   };
   menus_->onChosen = [this](const std::string& name, int index) { handleNamed(name, index); };
-  setHandler("menu_quit", [this](Game&, int) { close(); });
 }
 
 TableWindow::~TableWindow() {
@@ -95,16 +94,16 @@ void TableWindow::handle(const std::function<void(Game&)>& handler) {
 }
 
 void TableWindow::handleNamed(const std::string& name, int index) {
+  if (name == "menu_quit") {
+    close();  // menu_quit_Click: the program ends at once
+    return;
+  }
   const auto it = handlers_.find(name);
-  if (it == handlers_.end() || !it->second) {
+  if (it == handlers_.end() || !it->second || !game_) {
     applyState();  // a check mark Qt toggled by itself goes back to what the game says
     return;
   }
   const Handler handler = it->second;  // a handler may replace itself
-  if (name == "menu_quit") {
-    handler(*game_, index);
-    return;
-  }
   handle([&handler, index](Game& g) { handler(g, index); });
 }
 
