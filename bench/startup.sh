@@ -2,8 +2,10 @@
 # Start-up to the first painted table frame, against an empty Qt main window
 # measured in the same run. Both programs end at their first paint: the game
 # does so only when ROV_EXIT_AFTER_FIRST_PAINT is set (a switch kept for this
-# script alone). Needs a release build with the benchmarks and hyperfine.
-# usage: bench/startup.sh [build folder]   (default build-release)
+# script alone). The two are started in turn, pair after pair, so that a busy
+# machine slows both alike; hyperfine then gives its own summary.
+# Needs a release build with the benchmarks.
+# usage: bench/startup.sh [build folder]   (default build-release; RUNS=pairs, default 40)
 set -euo pipefail
 build=${1:-build-release}
 tmp=$(mktemp -d)
@@ -11,12 +13,25 @@ trap 'rm -rf "$tmp"' EXIT
 export HOME=$tmp XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} ROV_EXIT_AFTER_FIRST_PAINT=1
-hyperfine -N --warmup 3 --runs "${RUNS:-30}" --export-json "$tmp/times.json" \
-  -n "empty Qt window" "$build/empty_window_bench" \
-  -n "Rovagnolo table" "$build/rovagnolo"
-python3 - "$tmp/times.json" <<'PY'
-import json, sys
-r = {x["command"]: x for x in json.load(open(sys.argv[1]))["results"]}
-e, t = r["empty Qt window"]["median"], r["Rovagnolo table"]["median"]
-print(f"median to first paint: empty window {e * 1000:.1f} ms, table {t * 1000:.1f} ms, ratio {t / e:.2f}")
+python3 - "$build/empty_window_bench" "$build/rovagnolo" "${RUNS:-40}" <<'PY'
+import statistics, subprocess, sys, time
+empty, table, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+def once(program):
+    start = time.perf_counter()
+    out = subprocess.run([program], capture_output=True, text=True, check=True).stdout
+    if "first paint" not in out:
+        sys.exit(f"{program} did not report its first paint")
+    return time.perf_counter() - start
+for _ in range(3):  # warm the file cache
+    once(empty), once(table)
+pairs = [(once(empty), once(table)) for _ in range(runs)]
+e = statistics.median(p[0] for p in pairs)
+t = statistics.median(p[1] for p in pairs)
+r = statistics.median(p[1] / p[0] for p in pairs)
+print(f"{runs} pairs, median from start to first paint: empty window {e * 1000:.1f} ms, "
+      f"table {t * 1000:.1f} ms; median ratio {r:.2f}")
 PY
+if command -v hyperfine >/dev/null; then
+  hyperfine -N --warmup 3 --runs "${RUNS:-40}" -n "empty Qt window" "$build/empty_window_bench" \
+    -n "Rovagnolo table" "$build/rovagnolo" | tail -3
+fi
