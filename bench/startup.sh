@@ -3,7 +3,8 @@
 # measured in the same run. Both programs end at their first paint: the game
 # does so only when ROV_EXIT_AFTER_FIRST_PAINT is set (a switch kept for this
 # script alone). The two are started in turn, pair after pair, so that a busy
-# machine slows both alike; hyperfine then gives its own summary.
+# machine slows both alike; hyperfine then gives its own summary of the whole
+# runs, exit included.
 # Needs a release build with the benchmarks.
 # usage: bench/startup.sh [build folder]   (default build-release; RUNS=pairs, default 40)
 set -euo pipefail
@@ -16,12 +17,15 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} ROV_EXIT_AFTER_FIRST_PAINT=
 python3 - "$build/empty_window_bench" "$build/rovagnolo" "${RUNS:-40}" <<'PY'
 import statistics, subprocess, sys, time
 empty, table, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+# From the launch to the first paint, by the wall clock the programs print
+# (their exit afterwards is no part of the start-up).
 def once(program):
-    start = time.perf_counter()
+    start = time.time_ns() // 1000
     out = subprocess.run([program], capture_output=True, text=True, check=True).stdout
-    if "first paint" not in out:
+    words = out.split()
+    if words[:2] != ["first", "paint"]:
         sys.exit(f"{program} did not report its first paint")
-    return time.perf_counter() - start
+    return (int(words[2]) - start) / 1e6
 for _ in range(3):  # warm the file cache
     once(empty), once(table)
 pairs = [(once(empty), once(table)) for _ in range(runs)]

@@ -66,7 +66,8 @@ struct Menus {
   std::array<MenuItem, 2> menu_card_rustle;  // (0..1) "No", "Yes"
   MenuItem nomusic;                          // (0) "None"
   MenuItem all;                              // (0) "MODO SEQUENZIALE"
-  std::array<MenuItem, 18> canzoni;          // (1..17) the pieces, captions from the music catalogue
+  std::array<MenuItem, 18> canzoni;          // (1..17) the pieces
+  std::array<std::string, 18> canzoniCaptions;  // (1..17) each piece's title; empty ones are not shown
 };
 
 struct Controls {

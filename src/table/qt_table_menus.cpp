@@ -5,8 +5,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "options/music_catalogue.h"
-
 namespace rov {
 
 TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
@@ -26,11 +24,7 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
   QMenu* music = addMenu(bar, nullptr, "menu_music", QStringLiteral("&Music"));
   addItem(music, "nomusic", 0, QStringLiteral("None"), true);
   addItem(music, "all", 0, QStringLiteral("MODO SEQUENZIALE"), true);
-  for (int i = 1; i <= 17; ++i) {
-    const std::string_view caption = kMusicPieces[i - 1];
-    // A caption is a file name too: an "&" in it is no mnemonic.
-    addItem(music, "canzoni", i, QString::fromUtf8(caption.data(), qsizetype(caption.size())).replace("&", "&&"), true);
-  }
+  for (int i = 1; i <= 17; ++i) addItem(music, "canzoni", i, QString(), true);
   connect(music, &QMenu::aboutToShow, this, [this] { choose("menu_music", 0); });
 
   QAction* about = bar->addAction(QStringLiteral("&Info"));
@@ -84,7 +78,14 @@ void TableMenus::apply(const Menus& m) {
   for (int i = 0; i <= 1; ++i) set("menu_card_rustle", i, m.menu_card_rustle[i]);
   set("nomusic", 0, m.nomusic);
   set("all", 0, m.all);
-  for (int i = 1; i <= 17; ++i) set("canzoni", i, m.canzoni[i]);
+  for (int i = 1; i <= 17; ++i) {
+    set("canzoni", i, m.canzoni[i]);
+    QAction* a = action("canzoni", i);
+    // A caption names a file too: an "&" in it is no mnemonic.
+    const QString caption = QString::fromStdString(m.canzoniCaptions[i]).replace('&', QStringLiteral("&&"));
+    if (a->text() != caption) a->setText(caption);
+    a->setVisible(!caption.isEmpty());
+  }
 }
 
 }  // namespace rov

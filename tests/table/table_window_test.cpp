@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include "flow/game.h"
-#include "options/music_catalogue.h"
 #include "support/headless_table.h"
 #include "support/test_game.h"
 #include "support/virtual_waiter.h"
@@ -171,8 +170,15 @@ TEST_F(TableWindowTest, TheMenuBarHasTheDesignsItemsInOrder) {
   const QStringList music = captions(window.action("menu_music")->menu());
   ASSERT_EQ(music.size(), 19);
   EXPECT_EQ(music.mid(0, 2), QStringList({"None", "MODO SEQUENZIALE"}));
-  for (int i = 1; i <= 17; ++i)
-    EXPECT_EQ(window.action("canzoni", i)->text().toStdString(), kMusicPieces[i - 1]) << "piece " << i;
+
+  // The pieces' captions come from the game's data; an empty one is not shown.
+  game.menus.canzoniCaptions[1] = "Composer - A piece Op 1";
+  game.menus.canzoniCaptions[2] = "Gilbert & Sullivan - A song";
+  window.applyState();
+  EXPECT_EQ(window.action("canzoni", 1)->text(), "Composer - A piece Op 1");
+  EXPECT_EQ(window.action("canzoni", 2)->text(), "Gilbert && Sullivan - A song");
+  EXPECT_TRUE(window.action("canzoni", 1)->isVisible());
+  EXPECT_FALSE(window.action("canzoni", 3)->isVisible());
 }
 
 TEST_F(TableWindowTest, CheckMarksAndEnabledStatesFollowTheGamesData) {
