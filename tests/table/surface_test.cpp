@@ -90,18 +90,19 @@ TEST(TableSurface, AClearLeavesTheBareTable) {
   EXPECT_EQ(surface.image(), bare);
 }
 
-TEST(TableSurface, CardsOfOneSizeShareOnePictureSize) {
-  // Slots that start at fractional pixels still get pictures of one size, so
-  // the row is painted from one cached image per card.
+TEST(TableSurface, ErasingACardLeavesNoSeam) {
+  // Slots that start at fractional pixels: each card covers exactly the pixels
+  // a fill of its rectangle covers, so erasing it leaves the bare table.
   CardArt art;
   TableSurface surface(art);
   surface.resize({1283, 977});
-  QRect first;
-  for (int s = 1; s <= 12; ++s) {
-    const QRect r = surface.add(DrawOp::cardAt(s, 400 + (s - 7) * 46.53, 512.3, 46.53, 70.7));
-    if (s == 1) first = r;
-    EXPECT_EQ(r.size(), first.size()) << "slot " << s;
-  }
+  const auto slot = [](int s) { return 400 + (s - 7) * 46.53; };
+  for (int s = 1; s <= 12; ++s) surface.add(DrawOp::cardAt(s, slot(s), 512.3, 46.53, 70.7));
+  for (int s = 1; s <= 12; ++s)
+    surface.add(DrawOp::rect(DrawOp::Fill, slot(s), 512.3, slot(s) + 46.53, 512.3 + 70.7, kTableGreen));
+  QImage bare(1283, 977, QImage::Format_RGB32);
+  bare.fill(toQColor(kTableGreen));
+  EXPECT_EQ(surface.image(), bare);
 }
 
 }  // namespace
