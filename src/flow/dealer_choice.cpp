@@ -34,8 +34,12 @@ void setUpTable(Game& g) {
   g.cardWidth = static_cast<float>(twipsAcross(g, kHolderWidth) * g.scaleX * 1.1);
   g.cardHeight = static_cast<float>(twipsDown(g, kHolderHeight) * g.scaleY * 1.1);
 
-  g.testo.width = g.scaleX * 131 * 1.1;
-  g.testo.height = g.scaleY * 76 * 1.1;
+  // The title box keeps the size it has in the designed window, in table units. Grown by
+  // the window's size factor it would cover a third of a wide screen's table and push the
+  // pack, placed left of it, onto the trick in the middle; its text scales with the window
+  // through the point size, so box and text stay in proportion at every size.
+  g.testo.width = 131 * 1.1;
+  g.testo.height = 76 * 1.1;
   g.testo.fontSize = g.pointsToUnits(g.scaleX * 11 * 1.1);
 
   g.playerPosX[1] = g.playerPosX[2] = g.centerX - g.cardWidth / 2;

@@ -7,6 +7,7 @@
 
 #include "flow/dealer_choice.h"
 #include "support/auto_player.h"
+#include "table/card_drawing.h"
 #include "support/test_game.h"
 
 namespace rov::test {
@@ -154,9 +155,9 @@ TEST(DealerChoice, SetsUpTheTableGeometryFromTheWindowsSize) {
   EXPECT_EQ(g.phase, "Scelta Cartaro");
   EXPECT_NEAR(g.cardWidth, 46.53, 0.01);   // 816 twips over the client area, x scaleX x 1.1
   EXPECT_NEAR(g.cardHeight, 75.18, 0.01);  // 1320 twips, x scaleY x 1.1
-  EXPECT_NEAR(g.testo.width, 179.28, 0.01);
-  EXPECT_NEAR(g.testo.height, 103.89, 0.01);
-  EXPECT_NEAR(g.testo.left, 618.72, 0.01);
+  EXPECT_NEAR(g.testo.width, 144.1, 0.01);  // the designed size, in table units
+  EXPECT_NEAR(g.testo.height, 83.6, 0.01);
+  EXPECT_NEAR(g.testo.left, 653.9, 0.01);
   EXPECT_NEAR(g.testo.top, 300 - 75.18 / 2 - 2, 0.01);
   EXPECT_NEAR(g.testo.fontSize, g.pointsToUnits(1.24417 * 11 * 1.1), 0.01);
   EXPECT_NEAR(g.LblOK.left, 400 + 6.5 * 46.53, 0.05);
@@ -173,6 +174,23 @@ TEST(DealerChoice, SetsUpTheTableGeometryFromTheWindowsSize) {
   EXPECT_EQ(g.cutPosition, 21);
   EXPECT_EQ(g.dealer, 0);
   EXPECT_EQ(g.turnPlayer, 2);
+}
+
+
+TEST(DealerChoice, KeepsThePackClearOfTheTrickOnEveryScreen) {
+  for (const double widthPixels : {1024.0, 1920.0, 3840.0}) {
+    Cut c(packWith({}));
+    const double w = widthPixels * 15, h = widthPixels * 15 * 9 / 16;
+    c.t.table.window = {w, h};
+    c.t.table.client = {w, h - 64 * 15};
+    c.g.scaleX = static_cast<float>(w / kDesignWidthTwips);
+    c.g.scaleY = static_cast<float>(h / kDesignHeightTwips);
+    ASSERT_EQ(c.run([&] { return c.t.waiter.waitPending(); }), VirtualWaiter::Outcome::Stopped);
+    const Game& g = c.g;
+    SCOPED_TRACE(widthPixels);
+    EXPECT_GT(packLeft(g), g.centerX + g.cardWidth / 2);         // right of the trick
+    EXPECT_LE(packLeft(g) + 5.5 * g.cardWidth, 800);             // within the table
+  }
 }
 
 }  // namespace
