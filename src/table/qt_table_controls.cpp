@@ -71,6 +71,19 @@ void place(QWidget* w, const Box& b, double sx, double sy) {
 void setLineText(QLineEdit* box, const std::string& text) {
   const QString s = toDisplayText(text);
   if (box->text() != s) box->setText(s);
+  box->setCursorPosition(0);  // a text longer than its box shows its beginning
+}
+
+// A text box too narrow for its text grows to fit it, away from the edge that
+// holds its neighbour: a declaration box leftwards from the centre line, a points
+// box rightwards from the declaration box.
+void fitText(QLineEdit* box, bool growLeft) {
+  const int needed = box->fontMetrics().horizontalAdvance(box->text()) + box->fontMetrics().averageCharWidth();
+  QRect r = box->geometry();
+  if (box->isHidden() || needed <= r.width()) return;
+  if (growLeft) r.setLeft(r.right() + 1 - needed);
+  else r.setWidth(needed);
+  box->setGeometry(r);
 }
 
 void setLabelText(QLabel* label, const std::string& text) {
@@ -138,8 +151,10 @@ void TableControls::apply(const Controls& c, double sx, double sy) {
   for (int p = 1; p <= 2; ++p) {
     setLineText(player_[p], c.TxtPlayer[p].text);
     place(player_[p], c.TxtPlayer[p], sx, sy);
+    fitText(player_[p], true);
     setLineText(point_[p], c.TxtPoint[p].text);
     place(point_[p], c.TxtPoint[p], sx, sy);
+    fitText(point_[p], false);
   }
 
   setLabelText(title_, c.testo.text);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -105,6 +106,28 @@ TEST_F(TableWindowTest, ControlsShowTheGamesDataWhenTheGameWaits) {
 
   QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_TRUE(game.exchangeConfirmRequested);
+}
+
+TEST_F(TableWindowTest, ABoxTooNarrowForItsTextGrowsAwayFromItsNeighbour) {
+  for (int p = 1; p <= 2; ++p) {
+    game.TxtPlayer[p].visible = game.TxtPoint[p].visible = true;
+    game.TxtPlayer[p].left = 400 - game.TxtPlayer[p].width;
+    game.TxtPoint[p].left = 400;
+    game.TxtPlayer[p].top = game.TxtPoint[p].top = p == 1 ? 438 : 135;
+  }
+  game.TxtPlayer[1].text = "White";
+  game.TxtPoint[1].text = "12 honors  +    5 points";
+  game.TxtPlayer[2].text = "straight of  7 to King and a long tail of words";
+  window.applyState();
+
+  const auto* player = static_cast<QLineEdit*>(window.control("TxtPlayer", 2));
+  const auto* points = static_cast<QLineEdit*>(window.control("TxtPoint", 1));
+  EXPECT_EQ(window.control("TxtPlayer", 1)->geometry(), expected(game.TxtPlayer[1]));  // fits as designed
+  EXPECT_GE(points->width(), points->fontMetrics().horizontalAdvance(points->text()));
+  EXPECT_EQ(points->geometry().left(), expected(game.TxtPoint[1]).left());
+  EXPECT_GE(player->width(), player->fontMetrics().horizontalAdvance(player->text()));
+  EXPECT_EQ(player->geometry().right(), expected(game.TxtPlayer[2]).right());  // still ends at the centre
+  EXPECT_EQ(points->cursorPosition(), 0);  // the beginning shows
 }
 
 TEST_F(TableWindowTest, APressOnTheListSetsTheEntryAndCallsItsHandler) {
