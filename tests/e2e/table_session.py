@@ -1,0 +1,265 @@
+"""The program in a real window under its own X server, seen and handled as a person would.
+
+A session starts Xvfb on a free display, starts the program with a fresh home and data
+folder (and the settings file written there first), and offers what the tests need:
+screenshots of a window read pixel by pixel, clicks and keys through xdotool, the close
+box (WM_DELETE_WINDOW, sent over the X protocol since there is no window manager), and
+the program's own files. Python 3 standard library only.
+"""
+
+import os
+import shutil
+import socket
+import struct
+import subprocess
+import tempfile
+import time
+
+CONVERT = "/usr/bin/convert"
+TABLE_TITLE = "Ostravel - Rovagnolo"
+RESULT_TITLE = "Form1"
+BOX_TITLE = "Rovagnolo"  # a message box carries the program's name
+GREEN = (0, 64, 0)  # the table's colour &H4000
+
+# The fastest game rate, no card sound, the two names; CR LF as the program writes it.
+FAST_SETTINGS = b" 3 \r\n 0 \r\n 0 \r\nPlayer\r\nComputer\r\n"
+
+
+class Failure(Exception):
+    """What the person at the table did not see."""
+
+
+def wait_for(what, condition, timeout, interval=0.05):
+    """Polls condition() until it gives a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out after %.0f s waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+class Shot:
+    """A screenshot of one window: width, height and RGB bytes."""
+
+    def __init__(self, ppm):
+        parts = ppm.split(maxsplit=4)
+        if parts[0] != b"P6" or parts[3] != b"255":
+            raise Failure("unexpected screenshot format")
+        self.width, self.height = int(parts[1]), int(parts[2])
+        self.data = parts[4]
+        self.ppm = ppm
+
+    def pixel(self, x, y):
+        x = min(max(int(x), 0), self.width - 1)
+        y = min(max(int(y), 0), self.height - 1)
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def is_green(self, x, y):
+        return close_to(self.pixel(x, y), GREEN)
+
+    def save(self, path):
+        subprocess.run([CONVERT, "ppm:-", path], input=self.ppm, check=True)
+
+
+def close_to(colour, wanted, tolerance=12):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
+
+
+class XConnection:
+    """Just enough of the X protocol to ask a window to close, as its close box does."""
+
+    def __init__(self, display):
+        number = display.lstrip(":").split(".")[0]
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.connect("/tmp/.X11-unix/X" + number)
+        self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, 0, 0))
+        head = self._read(8)
+        if head[0] != 1:
+            raise Failure("the X server refused the connection")
+        self._read(struct.unpack("<H", head[6:8])[0] * 4)
+        self.sequence = 0
+
+    def _read(self, n):
+        data = b""
+        while len(data) < n:
+            chunk = self.sock.recv(n - len(data))
+            if not chunk:
+                raise Failure("the X server closed the connection")
+            data += chunk
+        return data
+
+    def atom(self, name):
+        raw = name.encode()
+        pad = (4 - len(raw) % 4) % 4
+        self.sock.sendall(struct.pack("<BBHHxx", 16, 0, 2 + (len(raw) + pad) // 4, len(raw)) + raw + b"\0" * pad)
+        self.sequence += 1
+        while True:
+            reply = self._read(32)
+            if reply[0] == 1:
+                return struct.unpack("<I", reply[8:12])[0]
+            if reply[0] == 0:
+                raise Failure("X error %d asking for the atom %s" % (reply[1], name))
+
+    def close_window(self, window):
+        protocols, delete = self.atom("WM_PROTOCOLS"), self.atom("WM_DELETE_WINDOW")
+        event = struct.pack("<BBHII5I", 33, 32, 0, window, protocols, delete, 0, 0, 0, 0)
+        self.sock.sendall(struct.pack("<BBHII", 25, 0, 11, window, 0) + event)
+        self.sequence += 1
+        self.atom("WM_NAME")  # a round trip: the request has reached the server
+
+    def close(self):
+        self.sock.close()
+
+
+class Session:
+    """One run of the program on its own X server."""
+
+    def __init__(self, program, shots_dir=None, settings=FAST_SETTINGS, prepare=None):
+        self.program = program
+        self.shots_dir = shots_dir
+        self.shot_number = 0
+        self.home = tempfile.mkdtemp(prefix="rov-e2e-")
+        self.data_dir = os.path.join(self.home, "data", "Ostravel", "Rovagnolo")
+        os.makedirs(self.data_dir)
+        runtime = os.path.join(self.home, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        if settings is not None:
+            with open(os.path.join(self.data_dir, "rovaset.osv"), "wb") as f:
+                f.write(settings)
+        if prepare:
+            prepare(self)
+        if shots_dir:
+            os.makedirs(shots_dir, exist_ok=True)
+        self.xvfb, self.display = self._start_xvfb()
+        self.env = dict(os.environ)
+        for name in ("QT_QPA_PLATFORM", "ROV_EXIT_AFTER_FIRST_PAINT", "XAUTHORITY", "WAYLAND_DISPLAY"):
+            self.env.pop(name, None)
+        self.env.update(DISPLAY=self.display, HOME=self.home, XDG_DATA_HOME=os.path.join(self.home, "data"),
+                        XDG_CONFIG_HOME=os.path.join(self.home, "config"), XDG_RUNTIME_DIR=runtime,
+                        QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        self.stderr_path = os.path.join(self.home, "stderr.txt")
+        self.stderr_file = open(self.stderr_path, "wb")
+        self.proc = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL, stderr=self.stderr_file)
+        self.table = self.find_window(TABLE_TITLE, 30)
+        self.geometry = None
+
+    # --- the X server and the program ---------------------------------------------------
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 20
+        while not number.endswith(b"\n"):
+            if time.monotonic() > deadline or xvfb.poll() is not None:
+                raise Failure("Xvfb did not start")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure("Xvfb did not say its display")
+            number += chunk
+        os.close(read_end)
+        return xvfb, ":" + number.decode().strip()
+
+    def xdotool(self, *args, check=True):
+        out = subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, capture_output=True, timeout=30)
+        if check and out.returncode != 0:
+            raise Failure("xdotool %s failed: %s" % (" ".join(map(str, args)), out.stderr.decode().strip()))
+        return out.stdout.decode()
+
+    def windows(self, title):
+        """The visible windows of the given title (ignoring Qt's 1 x 1 helper windows)."""
+        out = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % title, check=False)
+        found = []
+        for line in out.split():
+            w = int(line)
+            size = self.xdotool("getwindowgeometry", w, check=False)
+            if "Geometry: 1x1" not in size and size:
+                found.append(w)
+        return found
+
+    def find_window(self, title, timeout):
+        def look():
+            self.check_running()
+            found = self.windows(title)
+            return found[0] if found else None
+        return wait_for("the window " + title, look, timeout, 0.1)
+
+    def check_running(self):
+        if self.proc.poll() is not None:
+            raise Failure("the program ended with code %s:\n%s" % (self.proc.returncode, self.stderr()))
+
+    def stderr(self):
+        self.stderr_file.flush()
+        with open(self.stderr_path, "rb") as f:
+            return f.read().decode(errors="replace")
+
+    def close_window(self, window):
+        x = XConnection(self.display)
+        try:
+            x.close_window(window)
+        finally:
+            x.close()
+
+    def wait_exit(self, timeout):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end within %.0f s" % timeout)
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.stderr_file.close()
+        if self.xvfb.poll() is None:
+            self.xvfb.terminate()
+            try:
+                self.xvfb.wait(10)
+            except subprocess.TimeoutExpired:
+                self.xvfb.kill()
+                self.xvfb.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    # --- seeing --------------------------------------------------------------------------
+    def shot(self, window=None):
+        out = subprocess.run(["import", "-window", str(window or self.table), "ppm:-"], env=self.env,
+                             capture_output=True, timeout=30)
+        if out.returncode != 0:
+            self.check_running()
+            raise Failure("import failed: " + out.stderr.decode().strip())
+        return Shot(out.stdout)
+
+    def keep(self, name, shot=None, window=None):
+        """Keeps a screenshot of a stage in the shots folder."""
+        if not self.shots_dir:
+            return
+        self.shot_number += 1
+        (shot or self.shot(window)).save(os.path.join(self.shots_dir, "%02d-%s.png" % (self.shot_number, name)))
+
+    # --- acting --------------------------------------------------------------------------
+    def click(self, x, y, window=None):
+        """A click at a pixel of a window (the windows lie at 0, 0 without a window manager)."""
+        self.xdotool("mousemove", "--sync", int(x), int(y), "click", 1)
+
+    def key(self, window, *keys):
+        self.xdotool("windowfocus", "--sync", window, check=False)
+        self.xdotool("key", "--clearmodifiers", *keys)
+
+    def file(self, name):
+        path = os.path.join(self.data_dir, name)
+        with open(path, "rb") as f:
+            return f.read()
+
+    def write_file(self, name, data):
+        path = os.path.join(self.data_dir, name)
+        with open(path, "wb") as f:
+            f.write(data)
+
+
+def sanitizer_report(text):
+    return any(word in text for word in ("AddressSanitizer", "LeakSanitizer", "runtime error:"))
