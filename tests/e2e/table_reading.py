@@ -120,7 +120,7 @@ class Table:
         """'red' or 'black': the colour of a face-up card's corner index."""
         red = black = 0
         for dy in range(int(self.card_h * 0.03), int(self.card_h * 0.25)):
-            for dx in range(int(self.card_w * 0.03), int(self.card_w * 0.22)):
+            for dx in range(int(self.card_w * 0.08) + 1, int(self.card_w * 0.24)):
                 r, g, b = shot.pixel(left + dx, top + dy)
                 if r > 150 and g < 90 and b < 90:
                     red += 1

@@ -227,7 +227,7 @@ class Session:
 
     # --- seeing --------------------------------------------------------------------------
     def shot(self, window=None):
-        out = subprocess.run(["import", "-window", str(window or self.table), "ppm:-"], env=self.env,
+        out = subprocess.run(["import", "-window", str(window or self.table), "-depth", "8", "ppm:-"], env=self.env,
                              capture_output=True, timeout=30)
         if out.returncode != 0:
             self.check_running()
