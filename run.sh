@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins libfluidsynth-dev fluidsynth
-  timgm6mb-soundfont fonts-dejavu-core xvfb xauth xdotool imagemagick x11-apps sox)
+  timgm6mb-soundfont fonts-dejavu-core xvfb xauth xdotool imagemagick x11-apps sox python3)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -25,6 +25,14 @@ GREEN = (0, 64, 0)  # the table's colour &H4000
 FAST_SETTINGS = b" 3 \r\n 0 \r\n 0 \r\nPlayer\r\nComputer\r\n"
 
 
+SKIP = 77  # the exit code that tells ctest the test was skipped
+
+
+def tools_missing():
+    """The programs the real-window tests need that are not installed."""
+    return [t for t in ("Xvfb", "xdotool", "import", CONVERT) if not shutil.which(t)]
+
+
 class Failure(Exception):
     """What the person at the table did not see."""
 

@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Closing the program in every phase of a hand, as a person does with the close box.
+
+The program is brought to the phase by real input, then the close box of the table
+window (or of the result window) is used: the program must end with exit code 0 and no
+sanitizer report. The time from the close to the end is printed.
+
+usage: close_test.py PROGRAM SHOTS_DIR PHASE
+PHASE: dealer-choice, deal, declaration-list, trick, taking, result-wait,
+       result-wait-table, message-box, exchange
+"""
+
+import sys
+import time
+
+from table_player import LONG, Player
+from table_session import SKIP, Failure, tools_missing, Session, sanitizer_report, wait_for
+
+# A pack whose first twelve cards hold no Jack, Queen or King and no poker: the first
+# player of the hand can declare "White", and the exchange follows.
+WHITE_PACK = [1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 17, 18] + \
+    [c for c in range(1, 33) if c not in (1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 17, 18)]
+
+
+def deal_file(deck):
+    return b"".join(b" %d \r\n" % c for c in deck)
+
+
+def is_back(colour):
+    r, g, b = colour
+    return b > r + 60 and b > g + 30
+
+
+def to_dealt(p):
+    p.wait_table()
+    previous = p.cut(keep=False)
+    return p.wait_deal(previous, keep=False)
+
+
+def to_result(p):
+    hand = to_dealt(p)
+    p.declare(hand, keep=False)
+    p.play_hand(hand, keep=False)
+    return p.wait_result(keep=False)
+
+
+def choose_replay(p, window):
+    """"Ripeti ultima mano": the second item of "&Partita", by keyboard from the last one."""
+    p.s.key(window, "alt+p")
+    time.sleep(0.3)
+    p.s.key(window, "Up", "Up", "Return")
+
+
+def reach(phase, p):
+    """Brings the program to the phase; returns the window to close."""
+    s = p.s
+    if phase == "dealer-choice":
+        p.wait_table()
+        return s.table
+    if phase == "deal":
+        p.wait_table()
+        t = p.table
+        x, y = t.centre()
+        s.click(x, y)
+        wait_for("the computer's cut card", lambda: t.card_at(s.shot(), *t.px(400, 45)), LONG, 0.1)
+        s.click(x, y)
+        # The first card of the deal lands at the left end of a row.
+        left_x, _ = t.px(400 - 6 * 40 + 5, 0)
+
+        def dealing():
+            box = p.message_box()
+            if box:  # a tie: cut again
+                p.dismiss_box(box)
+                s.click(x, y)
+                wait_for("the computer's cut card", lambda: t.card_at(s.shot(), *t.px(400, 45)), LONG, 0.1)
+                s.click(x, y)
+                return False
+            shot = s.shot()
+            return t.card_at(shot, left_x, t.px(0, 45)[1]) or t.card_at(shot, left_x, t.px(0, 560)[1])
+        wait_for("the deal to begin", dealing, LONG, 0.05)
+        return s.table
+    if phase == "declaration-list":
+        to_dealt(p)
+        p.wait_list()
+        return s.table
+    if phase in ("trick", "taking"):
+        hand = to_dealt(p)
+        p.declare(hand, keep=False)
+        t = p.table
+        seen = {}
+        # Play until a card lies in the middle (a trick), or until its back slides (the taking).
+        deadline = time.monotonic() + LONG
+        while time.monotonic() < deadline:
+            shot = s.shot()
+            for player in (1, 2):
+                x, y, w, h = t.trick_rect(player)
+                colour = shot.pixel(x + w / 2, y + h / 2)
+                if phase == "trick" and t.card_at(shot, x + w / 2, y + h / 2) and not is_back(colour):
+                    return s.table
+                if phase == "taking" and is_back(colour):
+                    return s.table
+            if not seen.get("clicked"):
+                # Offer cards left to right until one is taken; the computer then answers or leads.
+                for slot in range(1, 13):
+                    s.click(*t.slot_centre(slot))
+                    outcome = p.wait_click_outcome(slot, 0.3)
+                    if outcome == "played":
+                        seen["clicked"] = True
+                        break
+                    if outcome != "locked":
+                        p.dismiss_box(outcome[1])
+                    else:
+                        break
+            time.sleep(0.02)
+        raise Failure("never saw the %s phase" % phase)
+    if phase in ("result-wait", "result-wait-table"):
+        window = to_result(p)
+        return window if phase == "result-wait" else s.table
+    if phase == "message-box":
+        window = to_result(p)
+        s.write_file("dati", b"garbage\r\n" * 32)
+        choose_replay(p, window)
+        wait_for("the message about the damaged deal file", p.message_box, 10, 0.05)
+        return s.table
+    if phase == "exchange":
+        window = to_result(p)
+        s.write_file("dati", deal_file(WHITE_PACK))
+        choose_replay(p, window)
+        hand = p.wait_deal(p.deal_file, keep=False)
+        if hand.deck != WHITE_PACK:
+            raise Failure("the replay did not deal the pack of the deal file")
+        if hand.dealer == 2:
+            # The user is the first player: "White", then the exchange waits for "OK".
+            shot, box = p.wait_list()
+            p.selected_entry = 0
+            p.choose_entry(shot, box, 0)
+            wait_for("the exchange's OK", lambda: p.table.ok_label(s.shot()), LONG, 0.05)
+        else:
+            # The computer is the first player: its "White" turns the pack face up for its exchange.
+            t = p.table
+
+            def pack_face_up():
+                shot = s.shot()
+                _, y = t.px(0, 300 - 1.6 * t.ch + t.ch / 2)
+                white = sum(1 for x in range(int(t.width * 0.5), int(t.width * 0.85))
+                            if min(shot.pixel(x, y)) > 240)
+                return white > 2 * t.card_w
+            wait_for("the pack face up for the computer's exchange", pack_face_up, LONG, 0.05)
+        return s.table
+    raise Failure("unknown phase " + phase)
+
+
+def main(program, shots, phase):
+    s = Session(program, shots)
+    try:
+        p = Player(s, log=lambda line: None)
+        window = reach(phase, p)
+        s.keep("close-" + phase, window="root")
+        started = time.monotonic()
+        s.close_window(window)
+        code = s.wait_exit(LONG)
+        elapsed = time.monotonic() - started
+        errors = s.stderr()
+        if code != 0:
+            raise Failure("closing in %s ended the program with code %d:\n%s" % (phase, code, errors))
+        if sanitizer_report(errors):
+            raise Failure("the sanitizers reported:\n" + errors)
+        which = "result window" if window != s.table else "table window"
+        print("closing the %s in phase %s: ended with code 0 after %.1f ms" % (which, phase, elapsed * 1000))
+        return 0
+    except Failure as e:
+        try:
+            s.keep("close-%s-failure" % phase, window="root")
+        except Exception:
+            pass
+        print("FAILED (%s): %s\nprogram's standard error:\n%s" % (phase, e, s.stderr()), file=sys.stderr)
+        return 1
+    finally:
+        s.stop()
+
+
+if __name__ == "__main__":
+    if tools_missing():
+        print("skipped: not installed: " + ", ".join(tools_missing()))
+        sys.exit(SKIP)
+    sys.exit(main(*sys.argv[1:4]))

@@ -1,0 +1,20 @@
+# The real-window tests: the program under its own Xvfb, driven by xdotool and read
+# from screenshots (Python 3 standard library). Their screenshots stay in e2e-shots/.
+find_package(Python3 COMPONENTS Interpreter)
+if(NOT Python3_Interpreter_FOUND)
+  message(STATUS "No Python 3: the real-window tests are left out")
+  return()
+endif()
+
+set(ROV_E2E_DIR ${PROJECT_SOURCE_DIR}/tests/e2e)
+set(ROV_E2E_SHOTS ${CMAKE_BINARY_DIR}/e2e-shots)
+
+add_test(NAME e2e.WholeHandsInARealWindow
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/play_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/play)
+set_tests_properties(e2e.WholeHandsInARealWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
+
+foreach(phase dealer-choice deal declaration-list trick taking result-wait result-wait-table message-box exchange)
+  add_test(NAME e2e.ClosesIn.${phase}
+    COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/close_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/close ${phase})
+  set_tests_properties(e2e.ClosesIn.${phase} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
+endforeach()
