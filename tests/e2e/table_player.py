@@ -244,6 +244,8 @@ class Player:
     # --- the result window -----------------------------------------------------------------
     def wait_result(self, keep=True, name="result"):
         window = self.s.find_window(RESULT_TITLE, LONG * 2)
+        # There is no window manager to bring the newly shown window to the front.
+        self.s.xdotool("windowraise", window)
         time.sleep(0.3)  # its drawing follows the showing
         if keep:
             self.s.keep(name, window=window)

@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""The real program with a user data folder it cannot use as it would like.
+
+For each case the program starts, the pack is cut, the hand is dealt and the
+declaration list is offered (the game goes on), the program says what is wrong on its
+standard error, and closing the table ends it with exit code 0.
+
+usage: bad_input_test.py PROGRAM SHOTS_DIR CASE
+CASE: missing-data-folder, data-folder-is-a-file, settings-is-a-folder, read-only-data-folder
+"""
+
+import os
+import shutil
+import sys
+import time
+
+from table_player import LONG, Player
+from table_reading import Table
+from table_session import FAST_SETTINGS, SKIP, Failure, Session, sanitizer_report, tools_missing, wait_for
+
+
+def prepare(case):
+    def make(s):
+        if case == "missing-data-folder":
+            shutil.rmtree(os.path.join(s.home, "data"))
+        elif case == "data-folder-is-a-file":
+            shutil.rmtree(s.data_dir)
+            with open(s.data_dir, "wb") as f:
+                f.write(b"not a folder\n")
+        elif case == "settings-is-a-folder":
+            os.makedirs(os.path.join(s.data_dir, "rovaset.osv"))
+        elif case == "read-only-data-folder":
+            with open(os.path.join(s.data_dir, "rovaset.osv"), "wb") as f:
+                f.write(FAST_SETTINGS)
+            os.chmod(s.data_dir, 0o555)
+        else:
+            raise Failure("unknown case " + case)
+    return make
+
+
+def main(program, shots, case):
+    s = Session(program, shots, settings=None, prepare=prepare(case))
+    try:
+        p = Player(s, log=lambda line: None)
+        p.wait_table()
+        p.cut(keep=False)
+
+        def dealt():
+            shot = s.shot()
+            t = Table(shot)
+            try:
+                t.measure_cards(shot)
+            except Failure:
+                return None
+            return t if t.list_box(shot) else None
+        p.table = wait_for("the deal and the declaration list", dealt, LONG * 2, 0.2)
+        time.sleep(0.2)
+        s.keep("bad-input-" + case, window="root")
+        errors = s.stderr()
+        if case == "missing-data-folder":
+            deck = p.read_deal_file()
+            if deck is None:
+                raise Failure("the deal file was not written into the new data folder")
+            if not os.path.isfile(os.path.join(s.data_dir, "rovaset.osv")):
+                raise Failure("the settings were not written into the new data folder")
+        elif case == "data-folder-is-a-file":
+            if "deal file" not in errors:
+                raise Failure("nothing said about the deal file that cannot be written:\n" + errors)
+        elif case == "settings-is-a-folder":
+            if "rovaset.osv" not in errors and "settings" not in errors.lower():
+                raise Failure("nothing said about the settings file that is a folder:\n" + errors)
+            if not os.path.isdir(os.path.join(s.data_dir, "rovaset.osv")):
+                raise Failure("the folder in the settings file's place was removed")
+        s.close_window(s.table)
+        code = s.wait_exit(LONG)
+        errors = s.stderr()
+        if case == "read-only-data-folder":
+            os.chmod(s.data_dir, 0o755)
+        if code != 0:
+            raise Failure("the program ended with code %d:\n%s" % (code, errors))
+        if sanitizer_report(errors):
+            raise Failure("the sanitizers reported:\n" + errors)
+        print("%s: the game went on; the program said:\n%s" % (case, errors.strip() or "(nothing)"))
+        return 0
+    except Failure as e:
+        print("FAILED (%s): %s\nprogram's standard error:\n%s" % (case, e, s.stderr()), file=sys.stderr)
+        return 1
+    finally:
+        if os.path.isdir(s.data_dir):
+            os.chmod(s.data_dir, 0o755)
+        s.stop()
+
+
+if __name__ == "__main__":
+    if tools_missing():
+        print("skipped: not installed: " + ", ".join(tools_missing()))
+        sys.exit(SKIP)
+    sys.exit(main(*sys.argv[1:4]))
