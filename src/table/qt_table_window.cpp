@@ -87,7 +87,8 @@ void TableWindow::applyState() {
 }
 
 void TableWindow::handle(const std::function<void(Game&)>& handler) {
-  if (!game_) return;
+  // While a message box waits for its OK the table takes no input, as under a modal box.
+  if (!game_ || waiter_.held()) return;
   handler(*game_);
   applyState();
   waiter_.poke();
@@ -148,11 +149,14 @@ void TableWindow::showMessage(const std::string& text, const std::string& title)
   const QString caption = title.empty() ? QCoreApplication::applicationName() : QString::fromStdString(title);
   auto* box = new QMessageBox(QMessageBox::NoIcon, caption, toDisplayText(text), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::WindowModal);
+  // Not modal: Qt drops the close box of a window a modal box blocks, and closing
+  // the table must end the program also while a box is open. handle() keeps the
+  // table from taking input meanwhile.
+  box->setWindowModality(Qt::NonModal);
   // The game stands still while the box waits for its OK.
   waiter_.hold();
   connect(box, &QMessageBox::finished, this, [this] { waiter_.release(); });
-  box->open();
+  box->show();  // open() would make it window-modal again
 }
 
 void TableWindow::beep() { QApplication::beep(); }

@@ -155,7 +155,7 @@ TEST_F(TableWindowTest, AMessageBoxHoldsTheGameUntilItsOK) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->windowTitle(), QCoreApplication::applicationName());
   EXPECT_EQ(box->text(), "Repeat, please");
-  EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(box->windowModality(), Qt::NonModal);  // a modal box would block the table's close box
   ASSERT_EQ(box->buttons().size(), 1);
   QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
   EXPECT_FALSE(waiter.held());
