@@ -125,8 +125,9 @@ def reach(phase, p):
     if phase == "exchange":
         window = to_result(p)
         s.write_file("dati", deal_file(WHITE_PACK))
+        written = p.deal_stamp()
         choose_replay(p, window)
-        hand = p.wait_deal(p.deal_file, keep=False)
+        hand = p.wait_deal(written, keep=False)
         if hand.deck != WHITE_PACK:
             raise Failure("the replay did not deal the pack of the deal file")
         if hand.dealer == 2:

@@ -48,6 +48,13 @@ long residentKiB() {
   return resident * 4;  // pages of 4 KiB
 }
 
+// What the drawing lists and the tests' records keep reserved after their largest
+// hand so far: room, not growth.
+long reservedBytes(const TestGame& t) {
+  const auto room = [](const auto& v) { return static_cast<long>(v.capacity() * sizeof(v[0])); };
+  return room(t.table.drawing.ops()) + room(t.sheet.drawing.ops()) + room(t.table.texts) + room(t.sheet.texts);
+}
+
 int suitOf(int c) { return (c - 1) / 8 + 1; }
 int rankOf(int c) {
   static const int ranks[] = {1, 7, 8, 9, 10, 11, 12, 13};
@@ -202,19 +209,19 @@ TEST(Endurance, WholeMatchesFromRandomPacksKeepToTheRules) {
       continue_Click(t.game);
     }
     menu_NewGame_Click(t.game);
-    last = heapBytes();
+    last = heapBytes() - reservedBytes(t);
     highest = std::max(highest, last);
     if (match == baselineMatch) baseline = last;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("[ figures  ] %d matches, %ld hands in %.2f s (%.0f hands/s); heap after match %d: %ld B, "
-              "after the last: %ld B, highest %ld B; resident %ld KiB; drawing lists at most %zu (table) and "
+  std::printf("[ figures  ] %d matches, %ld hands in %.2f s (%.0f hands/s); heap (beside the lists' room) after match %d: "
+              "%ld B, after the last: %ld B, highest %ld B; resident %ld KiB; drawing lists at most %zu (table) and "
               "%zu (result) operations\n",
               matches, figures.hands, seconds, figures.hands / seconds, baselineMatch + 1, baseline, last, highest,
               residentKiB(), figures.peakTableOps, figures.peakSheetOps);
   // Memory does not grow from match to match: what stays allocated after the tenth
-  // match is what stays allocated after the last, give or take a few buffers.
-  EXPECT_LT(last - baseline, 64 * 1024) << "the heap grew from " << baseline << " to " << last << " bytes";
+  // match (beside the room the lists keep) is what stays allocated after the last.
+  EXPECT_LT(last - baseline, 16 * 1024) << "the heap grew from " << baseline << " to " << last << " bytes";
   EXPECT_LT(figures.peakTableOps, 2000u);
   EXPECT_LT(figures.peakSheetOps, 20000u);
 }

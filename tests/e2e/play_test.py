@@ -33,7 +33,7 @@ def main(program, shots):
             p.declare(hand)
             p.play_hand(hand)
             result = p.wait_result(name="result-%d" % number)
-            previous = p.deal_file
+            previous = p.stamp
             p.log("hand %d over" % number)
             p.choose_continue(result)
         if dealers[0] == dealers[1]:

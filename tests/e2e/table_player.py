@@ -3,6 +3,7 @@ by clicking, and goes on from the result window. What it knows it reads from the
 screen and from the deal file, as a person with a good memory would.
 """
 
+import os
 import time
 
 from table_reading import Table, is_red, parse_deal_file, user_hand, SUITS
@@ -57,7 +58,7 @@ class Player:
         x, y = t.centre()
         top_x, top_y = t.px(400, 45)
         low_x, low_y = t.px(400, 560)
-        previous = self.read_deal_file()
+        previous = self.deal_stamp()
         while True:
             self.s.click(x, y)
             wait_for("the computer's cut card", lambda: t.card_at(self.s.shot(), top_x, top_y), LONG, 0.1)
@@ -89,16 +90,24 @@ class Player:
     def read_deal_file(self):
         try:
             return self.s.file("dati")
-        except FileNotFoundError:
+        except OSError:
             return None
+
+    def deal_stamp(self):
+        """When and as what the deal file was last written (it is replaced whole at each deal)."""
+        try:
+            st = os.stat(os.path.join(self.s.data_dir, "dati"))
+        except OSError:
+            return None
+        return st.st_ino, st.st_mtime_ns, st.st_size
 
     # --- the deal --------------------------------------------------------------------------
     def wait_deal(self, previous, keep=True):
         """Waits until a new deal has been written; reads the dealer from the names and the hand."""
         def written():
-            data = self.read_deal_file()
-            return data if data is not None and data != previous else None
-        wait_for("the deal file of a new deal", written, LONG, 0.1)
+            stamp = self.deal_stamp()
+            return stamp if stamp is not None and stamp != previous else None
+        self.stamp = wait_for("the deal file of a new deal", written, LONG, 0.1)
         time.sleep(0.2)  # the file is complete once it is there (written whole); let the table settle
         data = self.read_deal_file()
         deck = parse_deal_file(data)

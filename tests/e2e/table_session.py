@@ -252,7 +252,8 @@ class Session:
     # --- acting --------------------------------------------------------------------------
     def click(self, x, y, window=None):
         """A click at a pixel of a window (the windows lie at 0, 0 without a window manager)."""
-        self.xdotool("mousemove", "--sync", int(x), int(y), "click", 1)
+        # No --sync: it waits for a motion that never comes when the pointer is already there.
+        self.xdotool("mousemove", int(x), int(y), "click", 1)
 
     def key(self, window, *keys):
         self.xdotool("windowfocus", "--sync", window, check=False)
