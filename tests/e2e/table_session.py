@@ -149,6 +149,10 @@ class Session:
         self.env.update(DISPLAY=self.display, HOME=self.home, XDG_DATA_HOME=os.path.join(self.home, "data"),
                         XDG_CONFIG_HOME=os.path.join(self.home, "config"), XDG_RUNTIME_DIR=runtime,
                         QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        # In sanitized builds: the system libraries' own leaks on a real display are not the game's.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan-system.supp")
+        self.env["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"),
+                                                          "suppressions=" + suppressions, "print_suppressions=0"]))
         self.stderr_path = os.path.join(self.home, "stderr.txt")
         self.stderr_file = open(self.stderr_path, "wb")
         self.proc = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL, stderr=self.stderr_file)
