@@ -169,6 +169,10 @@ void TableControls::apply(const Controls& c, double sx, double sy) {
     if (list_->currentRow() != c.List1.selected) list_->setCurrentRow(c.List1.selected);
   }
   place(list_, c.List1, sx, sy);
+  // The list grows downwards until all eight entries show: its designed height holds
+  // only seven at the designed font, and an entry to scroll to is easily missed.
+  const int wanted = list_->sizeHintForRow(0) * list_->count() + 2 * list_->frameWidth();
+  if (!list_->isHidden() && wanted > list_->height()) list_->resize(list_->width(), wanted);
 
   setLabelText(ok_, c.LblOK.text);
   place(ok_, c.LblOK, sx, sy);

@@ -130,6 +130,18 @@ TEST_F(TableWindowTest, ABoxTooNarrowForItsTextGrowsAwayFromItsNeighbour) {
   EXPECT_EQ(points->cursorPosition(), 0);  // the beginning shows
 }
 
+TEST_F(TableWindowTest, TheListShowsAllEightEntriesWithoutScrolling) {
+  game.List1.left = 600;
+  game.List1.top = 420;
+  game.List1.visible = true;
+  for (int i = 0; i < 8; ++i) game.List1.entries[i] = "entry";
+  game.List1.fontSize = game.pointsToUnits(1.3 * 8);
+  window.applyState();
+  auto* list = static_cast<QListWidget*>(window.control("List1"));
+  EXPECT_GE(list->viewport()->height(), list->sizeHintForRow(0) * 8);
+  EXPECT_EQ(list->geometry().top(), expected(game.List1).top());
+}
+
 TEST_F(TableWindowTest, APressOnTheListSetsTheEntryAndCallsItsHandler) {
   for (int i = 0; i < 8; ++i) game.List1.entries[i] = std::string(declarationWords[i + 1]);
   game.List1.left = 500;
