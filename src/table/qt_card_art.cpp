@@ -3,6 +3,8 @@
 // painter's transform stretches to the target, so one drawing serves every size.
 #include "table/qt_card_art.h"
 
+#include <cstdlib>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -633,6 +635,15 @@ const QImage& CardArt::picture(int index, QSize pixelSize) {
   }
   QImage& image = it->second[std::size_t(index)];
   if (image.isNull()) {
+    // A picture a pixel wider or taller than one already made is that one stretched:
+    // no eye sees the difference, and it costs a tenth of painting the card again.
+    for (const auto& [size, pictures] : cache_) {
+      const QImage& near = pictures[std::size_t(index)];
+      if (near.isNull() || std::abs(size.first - key.first) > 1 || std::abs(size.second - key.second) > 1)
+        continue;
+      image = near.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      return image;
+    }
     QImage fresh(pixelSize, QImage::Format_ARGB32_Premultiplied);
     if (fresh.isNull()) {
       qWarning("CardArt: out of memory for %d x %d pixels", pixelSize.width(), pixelSize.height());

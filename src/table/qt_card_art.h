@@ -31,9 +31,11 @@ class CardArt {
   const QImage& face(int cardId, QSize pixelSize);
   const QImage& back(QSize pixelSize);
 
-  // The table uses one or two sizes at a time; a window being resized walks
+  // A card takes the pixels between its rounded edges, so at one window size its
+  // picture comes in up to four sizes (a pixel wider or taller by where it lies);
+  // this keeps two window sizes' worth, while a window being resized walks
   // through many, which must not pile up.
-  static constexpr std::size_t kMaxSizes = 4;
+  static constexpr std::size_t kMaxSizes = 8;
 
  private:
   // Index 0 holds the back, 1..32 the faces.
