@@ -132,10 +132,18 @@ def reach(phase, p):
             raise Failure("the replay did not deal the pack of the deal file")
         if hand.dealer == 2:
             # The user is the first player: "White", then the exchange waits for "OK".
-            shot, box = p.wait_list()
-            p.selected_entry = 0
-            p.choose_entry(shot, box, 0)
-            wait_for("the exchange's OK", lambda: p.table.ok_label(s.shot()), LONG, 0.05)
+            # On a loaded machine a click can land before the list takes input: while
+            # the list still stands, choose again.
+            for attempt in range(4):
+                shot, box = p.wait_list()
+                p.selected_entry = 0
+                p.choose_entry(shot, box, 0)
+                try:
+                    wait_for("the exchange's OK", lambda: p.table.ok_label(s.shot()), LONG / 4, 0.05)
+                    break
+                except Failure:
+                    if attempt == 3 or p.table.list_box(s.shot()) is None:
+                        raise
         else:
             # The computer is the first player: its "White" turns the pack face up for its exchange.
             t = p.table
