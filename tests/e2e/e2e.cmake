@@ -1,5 +1,7 @@
 # The real-window tests: the program under its own Xvfb, driven by xdotool and read
 # from screenshots (Python 3 standard library). Their screenshots stay in e2e-shots/.
+# Each claims two processors, so on a small machine it runs alone and its clicks and
+# screenshots keep pace with the program.
 find_package(Python3 COMPONENTS Interpreter)
 if(NOT Python3_Interpreter_FOUND)
   message(STATUS "No Python 3: the real-window tests are left out")
@@ -11,16 +13,16 @@ set(ROV_E2E_SHOTS ${CMAKE_BINARY_DIR}/e2e-shots)
 
 add_test(NAME e2e.WholeHandsInARealWindow
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/play_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/play)
-set_tests_properties(e2e.WholeHandsInARealWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
+set_tests_properties(e2e.WholeHandsInARealWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
 
 foreach(phase dealer-choice deal declaration-list trick taking result-wait result-wait-table message-box exchange)
   add_test(NAME e2e.ClosesIn.${phase}
     COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/close_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/close ${phase})
-  set_tests_properties(e2e.ClosesIn.${phase} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
+  set_tests_properties(e2e.ClosesIn.${phase} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
 endforeach()
 
 foreach(case missing-data-folder data-folder-is-a-file settings-is-a-folder read-only-data-folder)
   add_test(NAME e2e.BadInput.${case}
     COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/bad_input_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/bad-input ${case})
-  set_tests_properties(e2e.BadInput.${case} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
+  set_tests_properties(e2e.BadInput.${case} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
 endforeach()
