@@ -11,9 +11,17 @@ endif()
 set(ROV_E2E_DIR ${PROJECT_SOURCE_DIR}/tests/e2e)
 set(ROV_E2E_SHOTS ${CMAKE_BINARY_DIR}/e2e-shots)
 
+# The whole game is played by the program as installed: a copy of the install
+# layout (program, data, audio module) under the build folder.
+set(ROV_E2E_PREFIX ${CMAKE_BINARY_DIR}/e2e-install)
+add_test(NAME e2e.Install COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${ROV_E2E_PREFIX})
+set_tests_properties(e2e.Install PROPERTIES FIXTURES_SETUP e2e-installed)
+
 add_test(NAME e2e.WholeHandsInARealWindow
-  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/play_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/play)
-set_tests_properties(e2e.WholeHandsInARealWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/play_test.py ${ROV_E2E_PREFIX}/${CMAKE_INSTALL_BINDIR}/rovagnolo
+          ${ROV_E2E_SHOTS}/play)
+set_tests_properties(e2e.WholeHandsInARealWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2
+  FIXTURES_REQUIRED e2e-installed)
 
 foreach(phase dealer-choice deal declaration-list trick taking result-wait result-wait-table message-box exchange)
   add_test(NAME e2e.ClosesIn.${phase}
