@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
   };
   waiter.afterResume = checkDriver;
 
-  // The driver starts once the table has been painted at the size it is
-  // shown at, so that its scale factors and first texts fit that size.
+  // The audio and then the driver start once the table has been painted at the
+  // size it is shown at: the driver's scale factors and first texts fit that
+  // size, and the audio's libraries never delay the first frame.
   const bool exitAfterFirstPaint = qEnvironmentVariableIsSet("ROV_EXIT_AFTER_FIRST_PAINT");
   table.view().onFirstPaint = [&] {
     if (exitAfterFirstPaint) {
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
       return;
     }
     QTimer::singleShot(0, &table, [&] {
+      options.startAudio();
       driver.emplace(rov::Main(game));
       driver->start();
       checkDriver();

@@ -1,10 +1,11 @@
-// Wiring of the options, the music and the card sound.
+// Wiring of the options, the music and the card sound, and the loading of the
+// audio module.
 #include "options/qt_options_front.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
+#include <QLibrary>
 
 #include "flow/qt_storage.h"
 #include "options/music_catalogue.h"
@@ -14,13 +15,6 @@
 namespace rov {
 
 namespace {
-
-QtMusicPlayer::Setup musicSetup() {
-  QtMusicPlayer::Setup s;
-  // With no output to be heard, FluidSynth is not asked for one: the music only keeps time.
-  s.audio = !QMediaDevices::defaultAudioOutput().isNull();
-  return s;
-}
 
 // The first start: the user's folder gets the shipped settings file.
 void copyDefaultSettings(FileStorage& storage) {
@@ -32,18 +26,32 @@ void copyDefaultSettings(FileStorage& storage) {
 
 }  // namespace
 
-OptionsFrontEnd::OptionsFrontEnd(TableWindow& table, Game& g, FileStorage& storage)
-    : cardSound_(programDataFolder(), g.report),
-      player_(musicSetup(), g.report),
-      music_(g.menus, player_, programDataFolder().toStdString(), kMusicPieces) {
-  cardSound_.Apri_suono("carta");
-  table.cardSoundHook = [this] { cardSound_.play(); };
+AudioDevices loadAudio(const QStringList& files, const AudioSetup& setup) {
+  AudioDevices devices;
+  QString problem = "not found in " + files.join(", ");
+  for (const QString& file : files) {
+    if (!QFileInfo::exists(file)) continue;
+    QLibrary module(file);  // stays loaded for the whole run: the devices' code lives in it
+    if (const auto make = reinterpret_cast<AudioFactory>(module.resolve(kAudioFactory))) {
+      make(setup, devices);
+      return devices;
+    }
+    problem = module.errorString();
+  }
+  if (setup.report) setup.report("No audio module (" + problem.toStdString() + "): the game plays in silence.");
+  return devices;
+}
 
+QStringList audioModuleFiles() {
+  return {QCoreApplication::applicationDirPath() + "/" ROV_AUDIO_MODULE, ROV_INSTALLED_AUDIO_DIR "/" ROV_AUDIO_MODULE};
+}
+
+OptionsFrontEnd::OptionsFrontEnd(TableWindow& table, Game& g, FileStorage& storage)
+    : table_(table), g_(g), music_(g.menus, player_, programDataFolder().toStdString(), kMusicPieces) {
+  table.cardSoundHook = [this] {
+    if (audio_.cardSound) audio_.cardSound->play();
+  };
   music_.start();
-  QObject::connect(&player_, &QtMusicPlayer::pieceEnded, &table, [this, &table] {
-    music_.MMC1_Done(1);
-    table.applyState();
-  });
 
   copyDefaultSettings(storage);
   Set_Read(g);
@@ -56,6 +64,19 @@ OptionsFrontEnd::OptionsFrontEnd(TableWindow& table, Game& g, FileStorage& stora
   table.setHandler("canzoni", [this](Game&, int i) { music_.canzoni_Click(i); });
   table.setHandler("menu_music", [](Game& g, int) { menu_music_Click(g); });
   table.applyState();
+}
+
+void OptionsFrontEnd::startAudio() {
+    const auto report = [&g = g_](const std::string& line) {
+    if (g.report) g.report(line);
+  };
+  AudioSetup setup{programDataFolder().toStdString(), report, [this] {
+                     music_.MMC1_Done(1);
+                     table_.applyState();
+                   }};
+  audio_ = loadAudio(audioModuleFiles(), setup);
+  if (audio_.cardSound) audio_.cardSound->Apri_suono("carta");
+  player_.attach(audio_.music.get());
 }
 
 }  // namespace rov

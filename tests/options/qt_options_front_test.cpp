@@ -1,15 +1,21 @@
 // The options in the real table window: the menus show what the settings hold
 // from start-up on, and a choice made in the menu reaches the game and the file.
+// The audio module loads from beside the program and plays; when it is missing
+// or broken the game goes on in silence with one line said.
 #include "options/qt_options_front.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "cards/random_source.h"
 #include "flow/qt_storage.h"
 #include "flow/qt_waiter.h"
+#include "options/midi_bytes.h"
 #include "support/headless_table.h"
 #include "table/qt_table_window.h"
 
@@ -52,6 +58,50 @@ TEST(OptionsFrontEnd, TheMenusShowTheSettingsAndTheirChoices) {
   EXPECT_TRUE(table.action("canzoni", 4)->isChecked());
   EXPECT_FALSE(table.action("canzoni", 1)->isChecked());
   EXPECT_FALSE(table.action("all", 0)->isChecked());
+}
+
+TEST(OptionsFrontEnd, TheAudioModuleLoadsOrTheGamePlaysInSilence) {
+  QTemporaryDir dir;
+  QFile broken(dir.filePath("broken.so"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("not a library");
+  broken.close();
+  std::vector<std::string> reports;
+  int ends = 0;
+  QEventLoop loop;
+  const AudioSetup setup{dir.path().toStdString(), [&reports](const std::string& l) { reports.push_back(l); },
+                         [&] {
+                           ++ends;
+                           loop.quit();
+                         }};
+
+  for (const QString& file : {dir.filePath("none.so"), broken.fileName()}) {
+    reports.clear();
+    const AudioDevices devices = loadAudio({file}, setup);
+    EXPECT_FALSE(devices.music);
+    EXPECT_FALSE(devices.cardSound);
+    ASSERT_EQ(reports.size(), 1u) << file.toStdString();
+    EXPECT_NE(reports[0].find("the game plays in silence"), std::string::npos) << reports[0];
+  }
+
+  reports.clear();
+  const AudioDevices devices = loadAudio(QStringList{dir.filePath("none.so")} + audioModuleFiles(), setup);
+  ASSERT_TRUE(devices.music);
+  ASSERT_TRUE(devices.cardSound);
+  const QString piece = dir.filePath("short.mid");
+  QFile f(piece);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray::fromStdString(test::midi::oneNote(0.2)));
+  f.close();
+  devices.music->open(piece.toStdString());
+  devices.music->play();
+  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(ends, 1);
+  // The card sound looks in the data folder it was given.
+  devices.cardSound->Apri_suono("none");
+  ASSERT_FALSE(reports.empty());
+  EXPECT_NE(reports.back().find((dir.path() + "/none.wav").toStdString()), std::string::npos) << reports.back();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The card sound on QSoundEffect.
-#include "options/qt_card_sound.h"
+#include "options/qt_audio_card_sound.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // with no audio device and the end reaches the GUI thread; a missing piece is
 // reported once and still ends, so a sequence moves on; a superseded piece's
 // end never arrives.
-#include "options/qt_music_player.h"
+#include "options/qt_audio_music_player.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // device and a soundfont are there; otherwise a timer of the piece's length
 // stands in for it. Each command carries a generation, so the end of a piece
 // that has since been closed or replaced never reaches the game.
-#include "options/qt_music_player.h"
+#include "options/qt_audio_music_player.h"
 
 #include <fluidsynth.h>
 
@@ -196,4 +196,4 @@ void QtMusicPlayer::engineEnded(quint64 generation) {
 
 }  // namespace rov
 
-#include "qt_music_player.moc"
+#include "qt_audio_music_player.moc"

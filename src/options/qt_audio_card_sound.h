@@ -1,5 +1,5 @@
-// MMCw, the card sound, on Qt Multimedia. Playing never blocks the game, and
-// with no audio output the sound is simply skipped.
+// MMCw, the card sound, on Qt Multimedia (part of the audio module). Playing
+// never blocks the game, and with no audio output the sound is simply skipped.
 #pragma once
 
 #include <QObject>
@@ -8,21 +8,21 @@
 #include <memory>
 #include <string>
 
+#include "options/audio.h"
+
 class QSoundEffect;
 
 namespace rov {
 
-class QtCardSound final : public QObject {
+class QtCardSound final : public QObject, public CardSoundDevice {
   Q_OBJECT
  public:
   // folder: the program's data folder; report receives each problem as one line.
   QtCardSound(QString folder, std::function<void(const std::string&)> report);
   ~QtCardSound() override;
 
-  // Opens folder/suono.wav for the whole run.
-  void Apri_suono(const std::string& suono);
-  // Plays the sound from its beginning (the game has already checked the option).
-  void play();
+  void Apri_suono(const std::string& suono) override;
+  void play() override;
 
   int plays() const { return plays_; }  // sounds actually started
 

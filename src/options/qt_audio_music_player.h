@@ -1,4 +1,4 @@
-// MMC1, the music device, on FluidSynth. All of FluidSynth lives on a thread of
+// MMC1, the music device, on FluidSynth (part of the audio module). All of FluidSynth lives on a thread of
 // its own, so loading the soundfont never holds up the table's first frame.
 // With no audio device (or no soundfont) nothing is rendered: a timer as long
 // as the piece keeps time, so the pieces still end and follow one another.
