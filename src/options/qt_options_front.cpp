@@ -3,6 +3,7 @@
 #include "options/qt_options_front.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
@@ -43,7 +44,10 @@ AudioDevices loadAudio(const QStringList& files, const AudioSetup& setup) {
 }
 
 QStringList audioModuleFiles() {
-  return {QCoreApplication::applicationDirPath() + "/" ROV_AUDIO_MODULE, ROV_INSTALLED_AUDIO_DIR "/" ROV_AUDIO_MODULE};
+  const QDir program(QCoreApplication::applicationDirPath());
+  return {program.filePath(ROV_AUDIO_MODULE),
+          QDir::cleanPath(program.filePath(ROV_AUDIO_DIR_FROM_PROGRAM "/" ROV_AUDIO_MODULE)),
+          ROV_INSTALLED_AUDIO_DIR "/" ROV_AUDIO_MODULE};
 }
 
 OptionsFrontEnd::OptionsFrontEnd(TableWindow& table, Game& g, FileStorage& storage)

@@ -19,7 +19,9 @@ class TableWindow;
 // devices; with none, the devices stay empty and report gets one line.
 AudioDevices loadAudio(const QStringList& files, const AudioSetup& setup);
 
-// Where the program looks for the audio module: beside the program (a build), then where it is installed.
+// Where the program looks for the audio module: beside the program (a build), then in the
+// lib folder next to the program's (an installation, wherever it was put), then where it was
+// meant to be installed.
 QStringList audioModuleFiles();
 
 class OptionsFrontEnd {
