@@ -186,9 +186,13 @@ class Table:
 
     def ok_label(self, shot):
         """True when the red "OK" of the exchange shows right of the user's row."""
-        x, y = self.px(400 + 6.5 * self.cw + 8, 600 - 10 - self.ch / 2)
-        r, g, b = shot.pixel(x, y)
-        return r > 150 and g < 60 and b < 60
+        # Near the label's left edge, clear of its white caption, whose size follows the window.
+        left, middle = 400 + 6.5 * self.cw, 600 - 10 - self.ch / 2
+        for dx in (1.5, 3):
+            r, g, b = shot.pixel(*self.px(left + dx, middle))
+            if r > 150 and g < 60 and b < 60:
+                return True
+        return False
 
 
 def is_highlight(colour):
