@@ -16,7 +16,7 @@ import time
 
 from table_player import LONG, Player
 from table_reading import Table
-from table_session import FAST_SETTINGS, SKIP, Failure, Session, sanitizer_report, tools_missing, wait_for
+from table_session import FAST_SETTINGS, Failure, Session, run_script, sanitizer_report, wait_for
 
 
 def prepare(case):
@@ -92,7 +92,4 @@ def main(program, shots, case):
 
 
 if __name__ == "__main__":
-    if tools_missing():
-        print("skipped: not installed: " + ", ".join(tools_missing()))
-        sys.exit(SKIP)
-    sys.exit(main(*sys.argv[1:4]))
+    run_script(main, 3)

@@ -14,7 +14,7 @@ import sys
 import time
 
 from table_player import LONG, Player
-from table_session import SKIP, Failure, tools_missing, Session, sanitizer_report, wait_for
+from table_session import Failure, Session, run_script, sanitizer_report, wait_for
 
 # A pack whose first twelve cards hold no Jack, Queen or King and no poker: the first
 # player of the hand can declare "White", and the exchange follows.
@@ -189,7 +189,4 @@ def main(program, shots, phase):
 
 
 if __name__ == "__main__":
-    if tools_missing():
-        print("skipped: not installed: " + ", ".join(tools_missing()))
-        sys.exit(SKIP)
-    sys.exit(main(*sys.argv[1:4]))
+    run_script(main, 3)

@@ -15,7 +15,7 @@ import sys
 import time
 
 from table_player import LONG, Player
-from table_session import SKIP, Failure, Session, sanitizer_report, tools_missing
+from table_session import Failure, Session, run_script, sanitizer_report
 
 
 def main(program, shots):
@@ -64,7 +64,4 @@ def main(program, shots):
 
 
 if __name__ == "__main__":
-    if tools_missing():
-        print("skipped: not installed: " + ", ".join(tools_missing()))
-        sys.exit(SKIP)
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    run_script(main, 2)

@@ -12,6 +12,7 @@ import shutil
 import socket
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -31,6 +32,15 @@ SKIP = 77  # the exit code that tells ctest the test was skipped
 def tools_missing():
     """The programs the real-window tests need that are not installed."""
     return [t for t in ("Xvfb", "xdotool", "import", CONVERT) if not shutil.which(t)]
+
+
+def run_script(main, argument_count):
+    """Runs a real-window test script: skipped where its tools are missing."""
+    missing = tools_missing()
+    if missing:
+        print("skipped: not installed: " + ", ".join(missing))
+        sys.exit(SKIP)
+    sys.exit(main(*sys.argv[1:1 + argument_count]))
 
 
 class Failure(Exception):
