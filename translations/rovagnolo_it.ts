@@ -121,12 +121,28 @@
         <translation>Impossibile scrivere il file della distribuzione: %1; l&apos;ultima mano non potrà essere rigiocata.</translation>
     </message>
     <message>
+        <location filename="../src/options/computer_option.cpp" line="+34"/>
+        <source>holds neither Classic nor Expert</source>
+        <translation>non contiene né Classic né Expert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location filename="../src/options/options.cpp" line="+36"/>
         <source>cannot be read (%1)</source>
         <translation>non si può leggere (%1)</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Computer choice file %1: %2; the Classic computer plays.</source>
+        <translation>File della scelta del computer %1: %2; gioca il computer Classic.</translation>
+    </message>
+    <message>
         <location line="+13"/>
+        <source>Cannot write the computer choice file %1: %2; the choice holds until the game ends.</source>
+        <translation>Impossibile scrivere il file della scelta del computer %1: %2; la scelta vale fino alla fine del gioco.</translation>
+    </message>
+    <message>
+        <location filename="../src/options/options.cpp" line="+14"/>
         <source>Settings file %1: %2; using the defaults for these and writing the file again.</source>
         <translation>File delle impostazioni %1: %2; per questi valori si usano quelli predefiniti e il file viene riscritto.</translation>
     </message>
@@ -149,6 +165,107 @@
         <location line="+7"/>
         <source>The saved deal is not the last hand&apos;s; the last hand cannot be replayed.</source>
         <translation>La distribuzione salvata non è quella dell&apos;ultima mano; l&apos;ultima mano non può essere rigiocata.</translation>
+    </message>
+    <message>
+        <location filename="../src/rules/settings_file.cpp" line="+98"/>
+        <source>the game rate (line %1) is missing or not a number</source>
+        <translation>la velocità di gioco (riga %1) manca o non è un numero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the game rate %1 is not %2..%3</source>
+        <translation>la velocità di gioco %1 non è tra %2 e %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the reserved value (line %1) is missing or not a number</source>
+        <translation>il valore riservato (riga %1) manca o non è un numero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the reserved value %1 is not %2..%3</source>
+        <translation>il valore riservato %1 non è tra %2 e %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the card sound (line %1) is missing or not a number</source>
+        <translation>il suono delle carte (riga %1) manca o non è un numero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the card sound %1 is not %2..%3</source>
+        <translation>il suono delle carte %1 non è tra %2 e %3</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>player name %1 (line %2) is missing or unusable</source>
+        <translation>il nome del giocatore %1 (riga %2) manca o non si può usare</translation>
+    </message>
+    <message>
+        <location filename="../src/audio/qt_audio_card_sound.cpp" line="+70"/>
+        <source>not a 16-bit PCM WAV file</source>
+        <translation>non è un file WAV PCM a 16 bit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Card sound %1 cannot be played (%2): cards are put down in silence.</source>
+        <translation>Il suono delle carte %1 non si può riprodurre (%2): le carte si posano in silenzio.</translation>
+    </message>
+    <message>
+        <location filename="../src/audio/qt_audio_music_player.cpp" line="+80"/>
+        <source>No audio device: the game plays in silence and the music keeps time.</source>
+        <translation>Nessun dispositivo audio: il gioco procede in silenzio e la musica tiene il tempo.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No soundfont found (%1): the music keeps time in silence.</source>
+        <translation>Nessun soundfont trovato (%1): la musica tiene il tempo in silenzio.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>not a MIDI file</source>
+        <translation>non è un file MIDI</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>too long</source>
+        <translation>troppo lungo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>of no length</source>
+        <translation>di durata nulla</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Music file %1 cannot be played (%2): it is skipped.</source>
+        <translation>Il brano %1 non si può riprodurre (%2): viene saltato.</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>The sound server went away: the game plays on in silence and the music keeps time.</source>
+        <translation>Il server audio non c&apos;è più: il gioco continua in silenzio e la musica tiene il tempo.</translation>
+    </message>
+    <message>
+        <location filename="../src/audio/qt_audio_read_file.cpp" line="+20"/>
+        <source>larger than %1 KiB</source>
+        <translation>più grande di %1 KiB</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>missing</source>
+        <translation>mancante</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <source>unreadable</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 </TS>

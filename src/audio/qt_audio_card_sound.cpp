@@ -1,6 +1,7 @@
 // The card sound from the sound server's sample cache, and the WAV reader it needs.
 #include "audio/qt_audio_card_sound.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdint>
 
@@ -65,10 +66,13 @@ void QtCardSound::Apri_suono(const std::string& suono) {
   std::string why;
   const auto bytes = readRegularFile(QFile::encodeName(file).toStdString(), kMaxSoundBytes, why);
   std::optional<SoundSamples> samples;
-  if (bytes && !(samples = readWav(*bytes))) why = "not a 16-bit PCM WAV file";
+  if (bytes && !(samples = readWav(*bytes)))
+    why = QCoreApplication::translate("rov", "not a 16-bit PCM WAV file").toStdString();
   if (!samples) {
     if (report_)
-      report_("Card sound " + file.toStdString() + " cannot be played (" + why + "): cards are put down in silence.");
+      report_(QCoreApplication::translate("rov", "Card sound %1 cannot be played (%2): cards are put down in silence.")
+                  .arg(file, QString::fromStdString(why))
+                  .toStdString());
     return;
   }
   if (output_) output_->setEffect(std::move(*samples));

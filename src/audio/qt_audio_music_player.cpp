@@ -7,6 +7,7 @@
 
 #include <fluidsynth.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 #include <cstdint>
@@ -75,7 +76,8 @@ void MusicEngine::init(QStringList soundfonts, std::shared_ptr<PulseOutput> outp
   timer_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this, [this] { emit ended(generation_); });
   if (!output || !output->waitConnected()) {
-    emit problem("No audio device: the game plays in silence and the music keeps time.");
+    emit problem(
+        QCoreApplication::translate("rov", "No audio device: the game plays in silence and the music keeps time."));
     return;
   }
 
@@ -93,7 +95,8 @@ void MusicEngine::init(QStringList soundfonts, std::shared_ptr<PulseOutput> outp
         output_ = std::move(output);
         return;
       }
-  emit problem("No soundfont found (" + soundfonts.join(", ") + "): the music keeps time in silence.");
+  emit problem(QCoreApplication::translate("rov", "No soundfont found (%1): the music keeps time in silence.")
+                   .arg(soundfonts.join(", ")));
 }
 
 void MusicEngine::open(QString file) {
@@ -106,16 +109,19 @@ void MusicEngine::open(QString file) {
     const auto seconds = midiLengthSeconds(*bytes);
     const auto ms = seconds ? pieceMilliseconds(*seconds) : std::nullopt;
     if (!seconds)
-      why = "not a MIDI file";
+      why = QCoreApplication::translate("rov", "not a MIDI file").toStdString();
     else if (!ms)
-      why = *seconds > 0 ? "too long" : "of no length";
+      why = QCoreApplication::translate(
+                "rov", *seconds > 0 ? QT_TRANSLATE_NOOP("rov", "too long") : QT_TRANSLATE_NOOP("rov", "of no length"))
+                .toStdString();
     else {
       lengthMs_ = *ms;
       bytes_ = std::move(*bytes);
     }
   }
   if (lengthMs_ < 0 && reported_.insert(file).second)
-    emit problem("Music file " + file + " cannot be played (" + QString::fromStdString(why) + "): it is skipped.");
+    emit problem(QCoreApplication::translate("rov", "Music file %1 cannot be played (%2): it is skipped.")
+                     .arg(file, QString::fromStdString(why)));
 }
 
 void MusicEngine::play(quint64 generation) {
@@ -199,7 +205,8 @@ void MusicEngine::outputLost() {
   stop();
   output_->stopMusic();
   output_.reset();
-  emit problem("The sound server went away: the game plays on in silence and the music keeps time.");
+  emit problem(QCoreApplication::translate(
+      "rov", "The sound server went away: the game plays on in silence and the music keeps time."));
   if (wasPlaying) keepTime(generation_);
 }
 

@@ -1,12 +1,13 @@
 // Filling a message pattern's %1..%9 with its parts.
 #include "base/translatable.h"
 
-#include <vector>
-
 namespace rov {
 
 std::string fillPattern(const std::string& pattern, std::initializer_list<std::string> parts) {
-  const std::vector<std::string> list(parts);
+  return fillPattern(pattern, std::vector<std::string>(parts));
+}
+
+std::string fillPattern(const std::string& pattern, const std::vector<std::string>& list) {
   std::string out;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const char c = pattern[i];

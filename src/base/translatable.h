@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
@@ -16,5 +17,6 @@ namespace rov {
 
 // The pattern with %1..%9 replaced by the parts in order; any other "%" stays.
 std::string fillPattern(const std::string& pattern, std::initializer_list<std::string> parts);
+std::string fillPattern(const std::string& pattern, const std::vector<std::string>& parts);
 
 }  // namespace rov

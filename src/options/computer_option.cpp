@@ -1,6 +1,8 @@
 // The "Computer" option and its file.
 #include "options/computer_option.h"
 
+#include "base/translatable.h"
+
 namespace rov {
 
 namespace {
@@ -27,10 +29,14 @@ void Computer_Read(Game& g) {
   const auto text = g.storage.read(kComputerFile, &error);
   const std::optional<int> choice = text ? parseComputerFile(*text) : std::nullopt;
   g.computerPlayer = static_cast<std::uint8_t>(choice.value_or(0));
-  if (!choice)
-    g.warn(std::string("Computer choice file ") + kComputerFile + ": " +
-           (text ? "holds neither Classic nor Expert" : "cannot be read (" + error + ")") +
-           "; the Classic computer plays.");
+  if (!choice) {
+    const std::string reason =
+        text ? g.table.translated(QT_TRANSLATE_NOOP("rov", "holds neither Classic nor Expert"))
+             : fillPattern(g.table.translated(QT_TRANSLATE_NOOP("rov", "cannot be read (%1)")), {error});
+    g.warn(fillPattern(
+        g.table.translated(QT_TRANSLATE_NOOP("rov", "Computer choice file %1: %2; the Classic computer plays.")),
+        {kComputerFile, reason}));
+  }
   showChecks(g);
 }
 
@@ -40,8 +46,10 @@ void menu_computer_Click(Game& g, int Index) {
   showChecks(g);
   std::string error;
   if (!g.storage.write(kComputerFile, formatComputerFile(Index), &error))
-    g.warn(std::string("Cannot write the computer choice file ") + kComputerFile + ": " + error +
-           "; the choice holds until the game ends.");
+    g.warn(
+        fillPattern(g.table.translated(QT_TRANSLATE_NOOP(
+                        "rov", "Cannot write the computer choice file %1: %2; the choice holds until the game ends.")),
+                    {kComputerFile, error}));
 }
 
 }  // namespace rov

@@ -33,7 +33,7 @@ void Set_Read(Game& g) {
     r = parseSettingsFile(*text);
   } else {
     r.rewrite = true;
-    r.problems.push_back(fillPattern(g.table.translated(QT_TRANSLATE_NOOP("rov", "cannot be read (%1)")), {error}));
+    r.problems.push_back({QT_TRANSLATE_NOOP("rov", "cannot be read (%1)"), {error}});
   }
   const Settings& s = r.values;
   g.gameRate = static_cast<std::uint8_t>(s.gameRate);
@@ -44,7 +44,8 @@ void Set_Read(Game& g) {
 
   if (!r.problems.empty()) {
     std::string problems;
-    for (std::size_t i = 0; i < r.problems.size(); ++i) problems += (i ? "; " : "") + r.problems[i];
+    for (std::size_t i = 0; i < r.problems.size(); ++i)
+      problems += (i ? "; " : "") + fillPattern(g.table.translated(r.problems[i].pattern), r.problems[i].parts);
     g.notices.tell(
         fillPattern(g.table.translated(QT_TRANSLATE_NOOP(
                         "rov", "Settings file %1: %2; using the defaults for these and writing the file again.")),

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "base/translatable.h"
 #include "rules/deal_file.h"
 
 namespace rov {
@@ -89,20 +90,24 @@ SettingsRead parseSettingsFile(std::string_view text) {
 
   struct NumberField {
     int Settings::*field;
-    const char* name;
+    const char* missing;     // the line (%1) holds no number
+    const char* outOfRange;  // the number (%1) is not low (%2) .. high (%3)
     long low, high;
   };
-  const NumberField numbers[] = {{&Settings::gameRate, "the game rate", 1, 3},
-                                 {&Settings::reserved, "the reserved value", 0, 255},
-                                 {&Settings::cardRustle, "the card sound", 0, 1}};
+  const NumberField numbers[] = {
+      {&Settings::gameRate, QT_TRANSLATE_NOOP("rov", "the game rate (line %1) is missing or not a number"),
+       QT_TRANSLATE_NOOP("rov", "the game rate %1 is not %2..%3"), 1, 3},
+      {&Settings::reserved, QT_TRANSLATE_NOOP("rov", "the reserved value (line %1) is missing or not a number"),
+       QT_TRANSLATE_NOOP("rov", "the reserved value %1 is not %2..%3"), 0, 255},
+      {&Settings::cardRustle, QT_TRANSLATE_NOOP("rov", "the card sound (line %1) is missing or not a number"),
+       QT_TRANSLATE_NOOP("rov", "the card sound %1 is not %2..%3"), 0, 1}};
   for (std::size_t n = 1; n <= 3; ++n) {
     const NumberField& f = numbers[n - 1];
     const auto value = readNumber(line(n));
     if (!value)
-      r.problems.push_back(std::string(f.name) + " (line " + std::to_string(n) + ") is missing or not a number");
+      r.problems.push_back({f.missing, {std::to_string(n)}});
     else if (*value < f.low || *value > f.high)
-      r.problems.push_back(std::string(f.name) + " " + std::to_string(*value) + " is not " + std::to_string(f.low) +
-                           ".." + std::to_string(f.high));
+      r.problems.push_back({f.outOfRange, {std::to_string(*value), std::to_string(f.low), std::to_string(f.high)}});
     else
       r.values.*f.field = static_cast<int>(*value);
   }
@@ -111,8 +116,8 @@ SettingsRead parseSettingsFile(std::string_view text) {
     if (isUsableName(name))
       r.values.playerNames[p] = std::move(name);
     else
-      r.problems.push_back("player name " + std::to_string(p) + " (line " + std::to_string(3 + p) +
-                           ") is missing or unusable");
+      r.problems.push_back({QT_TRANSLATE_NOOP("rov", "player name %1 (line %2) is missing or unusable"),
+                            {std::to_string(p), std::to_string(3 + p)}});
   }
   r.rewrite = !r.problems.empty();
   return r;

@@ -27,10 +27,17 @@ inline constexpr std::size_t kMaxNameLength = 64;
 
 std::string formatSettingsFile(const Settings& s);
 
+// A value that fell back: a message pattern with %1, %2 for its parts, marked for
+// translation, so the place that tells the user can put it in the user's language.
+struct SettingsProblem {
+  const char* pattern;
+  std::vector<std::string> parts;
+};
+
 struct SettingsRead {
   Settings values;
-  // One entry per value that fell back to its default, e.g. "game rate 9 is not 1..3".
-  std::vector<std::string> problems;
+  // One entry per value that fell back to its default, e.g. "the game rate %1 is not 1..3" with "9".
+  std::vector<SettingsProblem> problems;
   // Some value fell back: the file is damaged and is written again. A file that
   // reads well is left as it is, whatever its bytes look like.
   bool rewrite = false;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include "options/card_sound.h"
 #include "support/test_game.h"
 
@@ -68,6 +71,25 @@ TEST(Options, AFileThatCannotBeWrittenLeavesTheGameGoingOn) {
   velocita_gioco_Click(t.game, 3);
   EXPECT_EQ(t.game.gameRate, 3);
   EXPECT_EQ(t.reports.size(), 3U);
+}
+
+// Every part of the notice is in the user's language, the reasons read from the file too.
+TEST(Options, ADamagedFileIsToldWhollyInItalian) {
+  QTranslator italian;
+  ASSERT_TRUE(italian.load(QStringLiteral("rovagnolo_it"), QStringLiteral(ROV_QM_DIR)));
+  QCoreApplication::installTranslator(&italian);
+  const std::string everyValueWrong = " 9 \r\n x \r\n 5 \r\n\r\n\"  \"\r\n";
+  const std::string english[] = {"missing",       "number",    " is not ", "line",       "player",  "unusable",
+                                 "Settings file", "game rate", "reserved", "card sound", "defaults"};
+  for (const std::string* file : {&everyValueWrong, static_cast<const std::string*>(nullptr)}) {
+    test::TestGame t;
+    startWith(t, file);
+    ASSERT_EQ(t.reports.size(), 1U);
+    for (const std::string& word : english)
+      EXPECT_EQ(t.reports[0].find(word), std::string::npos) << word << " in: " << t.reports[0];
+    EXPECT_NE(t.reports[0].find(kSettingsFile), std::string::npos) << t.reports[0];
+  }
+  QCoreApplication::removeTranslator(&italian);
 }
 
 TEST(Options, HighMakesPausesShorterAndRewritesLineOneOnly) {

@@ -1,9 +1,15 @@
 // The tests' headless table, result sheet and in-memory storage.
 #include "support/headless_table.h"
 
+#include <QCoreApplication>
+
 #include "front/qt_surface.h"
 
 namespace rov::test {
+
+std::string HeadlessTable::translated(const char* pattern) const {
+  return QCoreApplication::translate("rov", pattern).toStdString();
+}
 
 void HeadlessTable::clear() {
   drawing.clear();
