@@ -16,12 +16,11 @@ usage: burst_test.py PROGRAM SHOTS_DIR
 import os
 import shutil
 import signal
-import sys
 import time
 
 from table_player import LONG, Player
 from table_reading import is_red
-from table_session import Failure, Session, run_script, sanitizer_report, wait_for
+from table_session import Failure, Session, quit_by_menu, reported, run_script, wait_for
 
 SEED = "3"  # the shuffles from this seed make the user the dealer of the first hand
 
@@ -162,7 +161,7 @@ def main(program, shots):
     shutil.rmtree(shots, ignore_errors=True)
     started = time.monotonic()
     s = Session(program, shots, env={"ROV_SEED": SEED})
-    try:
+    with reported(s) as run:
         p = Player(s, log=lambda line: print("%6.1f s  %s" % (time.monotonic() - started, line), flush=True))
         b = Burster(s, p, p.log)
         p.wait_table()
@@ -183,24 +182,10 @@ def main(program, shots):
             b.lead_trick(hand, trick)
         s.keep("second-hand-leads")
 
-        s.key(s.table, "alt+q")
-        code = s.wait_exit(LONG)
-        errors = s.stderr()
-        if code != 0:
-            raise Failure("&Quit ended the program with code %d:\n%s" % (code, errors))
-        if sanitizer_report(errors):
-            raise Failure("the sanitizers reported:\n" + errors)
+        quit_by_menu(s, LONG)
         print("bursts: %d, ended with code 0 after %.1f s" % (b.bursts, time.monotonic() - started))
         return 0
-    except Failure as e:
-        try:
-            s.keep("failure", window="root")
-        except Exception:
-            pass
-        print("FAILED: %s\nprogram's standard error:\n%s" % (e, s.stderr()), file=sys.stderr)
-        return 1
-    finally:
-        s.stop()
+    return run.code
 
 
 if __name__ == "__main__":

@@ -11,18 +11,17 @@ usage: demo_test.py PROGRAM SHOTS_DIR
 
 import os
 import shutil
-import sys
 import time
 
 from table_player import LONG, Player
-from table_session import Failure, Session, run_script, sanitizer_report, wait_for
+from table_session import Failure, Session, quit_by_menu, reported, run_script, wait_for
 
 
 def main(program, shots):
     shutil.rmtree(shots, ignore_errors=True)
     started = time.monotonic()
     s = Session(program, shots)
-    try:
+    with reported(s) as run:
         p = Player(s, log=lambda line: print("%6.1f s  %s" % (time.monotonic() - started, line), flush=True))
         p.wait_table()
         s.key(s.table, "alt+h")
@@ -55,24 +54,10 @@ def main(program, shots):
         if os.path.exists(os.path.join(s.data_dir, "computer")):
             raise Failure("the demo wrote the \"Computer\" choice")
 
-        s.key(s.table, "alt+q")
-        code = s.wait_exit(LONG)
-        errors = s.stderr()
-        if code != 0:
-            raise Failure("&Quit ended the program with code %d:\n%s" % (code, errors))
-        if sanitizer_report(errors):
-            raise Failure("the sanitizers reported:\n" + errors)
+        quit_by_menu(s, LONG)
         print("demo run: %.1f s" % (time.monotonic() - started))
         return 0
-    except Failure as e:
-        try:
-            s.keep("failure", window="root")
-        except Exception:
-            pass
-        print("FAILED: %s\nprogram's standard error:\n%s" % (e, s.stderr()), file=sys.stderr)
-        return 1
-    finally:
-        s.stop()
+    return run.code
 
 
 if __name__ == "__main__":

@@ -11,18 +11,17 @@ usage: play_test.py PROGRAM SHOTS_DIR
 """
 
 import shutil
-import sys
 import time
 
 from table_player import LONG, Player
-from table_session import Failure, Session, run_script, sanitizer_report
+from table_session import Failure, Session, quit_by_menu, reported, run_script
 
 
 def main(program, shots):
     shutil.rmtree(shots, ignore_errors=True)
     started = time.monotonic()
     s = Session(program, shots)
-    try:
+    with reported(s) as run:
         p = Player(s, log=lambda line: print("%6.1f s  %s" % (time.monotonic() - started, line), flush=True))
         s.keep("dealer-choice", p.wait_table())
         previous = p.cut()
@@ -42,25 +41,11 @@ def main(program, shots):
         # The third hand is dealt; "&Quit" on the table's menu bar ends the program.
         p.wait_deal(previous, keep=False)
         s.keep("third-deal")
-        s.key(s.table, "alt+q")
-        code = s.wait_exit(LONG)
-        errors = s.stderr()
-        if code != 0:
-            raise Failure("&Quit ended the program with code %d:\n%s" % (code, errors))
-        if sanitizer_report(errors):
-            raise Failure("the sanitizers reported:\n" + errors)
+        quit_by_menu(s, LONG)
         p.log("ended with code 0")
         print("end-to-end run: %.1f s" % (time.monotonic() - started))
         return 0
-    except Failure as e:
-        try:
-            s.keep("failure", window="root")
-        except Exception:
-            pass
-        print("FAILED: %s\nprogram's standard error:\n%s" % (e, s.stderr()), file=sys.stderr)
-        return 1
-    finally:
-        s.stop()
+    return run.code
 
 
 if __name__ == "__main__":

@@ -319,5 +319,43 @@ class Session:
             f.write(data)
 
 
+class reported:
+    """The steps of a test on a session, in a `with` block: a Failure keeps a screenshot of the
+    whole screen and prints the program's standard error, and the session is stopped however
+    the steps end. `code` is then the script's exit code (0, or 1 after a Failure)."""
+
+    def __init__(self, session):
+        self.session = session
+        self.code = 0
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, error, trace):
+        try:
+            if kind is None or not issubclass(kind, Failure):
+                return False
+            try:
+                self.session.keep("failure", window="root")
+            except Exception:
+                pass
+            print("FAILED: %s\nprogram's standard error:\n%s" % (error, self.session.stderr()), file=sys.stderr)
+            self.code = 1
+            return True
+        finally:
+            self.session.stop()
+
+
+def quit_by_menu(session, timeout):
+    """"&Quit" on the table's menu bar: the program must end with code 0 and no sanitizer report."""
+    session.key(session.table, "alt+q")
+    code = session.wait_exit(timeout)
+    errors = session.stderr()
+    if code != 0:
+        raise Failure("&Quit ended the program with code %d:\n%s" % (code, errors))
+    if sanitizer_report(errors):
+        raise Failure("the sanitizers reported:\n" + errors)
+
+
 def sanitizer_report(text):
     return any(word in text for word in ("AddressSanitizer", "LeakSanitizer", "runtime error:"))
