@@ -4,6 +4,7 @@
 #include "front/qt_card_art.h"
 
 #include "base/card.h"
+#include "front/qt_card_colours.h"
 #include "front/qt_court_art.h"
 
 #include <cstdlib>
@@ -27,16 +28,12 @@ constexpr double kCornerRadius = 4.2;
 // A card's place within its suit, as positionInSuit gives it; the suits are the card model's.
 enum Rank { Ace = 1, Seven, Eight, Nine, Ten, Jack, Queen, King };
 
-// Every colour keeps its red and blue well above zero, so neither a colour nor
-// an antialiased blend of two of them can ever be the table's dark green.
-const QColor kPaper(255, 255, 255);
+// Like the shared inks, every colour keeps its red and blue well above zero.
+using namespace card_colours;
 const QColor kBorder(46, 46, 46);
 const QColor kRedInk(200, 24, 44);
 const QColor kBlackInk(26, 26, 26);
-const QColor kOutline(40, 32, 36);
 const QColor kSkin(250, 218, 184);
-const QColor kGold(232, 178, 44);
-const QColor kGoldDark(168, 118, 28);
 
 QColor inkOf(int suit) { return suit == Hearts || suit == Diamonds ? kRedInk : kBlackInk; }
 

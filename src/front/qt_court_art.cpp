@@ -12,6 +12,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "front/qt_card_colours.h"
+
 namespace rov {
 namespace {
 
@@ -22,14 +24,11 @@ constexpr double kW = kCourtHalfWidth;
 constexpr double kH = kCourtHalfHeight;
 constexpr double kCx = kW / 2;
 
-// Every colour keeps its red and blue well above zero (see the card art).
-const QColor kOutline(40, 32, 36);
-const QColor kPaper(255, 255, 255);
+// Like the shared inks, every colour keeps its red and blue well above zero.
+using namespace card_colours;
 const QColor kSkin(250, 220, 190);
 const QColor kSkinShade(232, 184, 150);
 const QColor kLips(186, 58, 70);
-const QColor kGold(232, 178, 44);
-const QColor kGoldDark(168, 118, 28);
 const QColor kSteel(200, 206, 218);
 const QColor kWood(128, 84, 48);
 
@@ -719,20 +718,26 @@ void drawHead(QPainter& p, const Look& look, bool stern, bool smile, const QColo
   if (look.rank != King) drawFringe(p, look);  // the King's hair is combed back under the crown
 }
 
+// The head at its scale, its headgear about the brow, then both sleeves over the shoulders' edge.
+void drawHeadAndSleeves(QPainter& p, const Look& look, bool stern, bool smile, const QColor& iris,
+                        void (*headgear)(QPainter&, const Look&)) {
+  enterHead(p);
+  drawHead(p, look, stern, smile, iris);
+  enterHeadgear(p);
+  headgear(p, look);
+  p.restore();
+  p.restore();
+  drawSleeve(p, look, {34.5, 31}, {35.2, 42.5}, kRightHand + QPointF(0.6, 2.4));
+  drawSleeve(p, look, {3.5, 31}, {2.8, 42.5}, kLeftHand + QPointF(-0.6, 2.4));
+}
+
 void drawKing(QPainter& p, const Look& look, const Pip& pip) {
   if (look.suit == Hearts) drawSword(p, QPointF(30.4, 33.0), QPointF(0.1, -0.995), 28);  // behind the shoulder
   drawNeck(p);
   shape(p, shoulders(), look.robe, 0.45);
   drawFrontBand(p, look, 30.8, pip);
   drawErmine(p);
-  enterHead(p);
-  drawHead(p, look, true, false, QColor(92, 70, 48));
-  enterHeadgear(p);
-  drawKingCrown(p, look);
-  p.restore();
-  p.restore();
-  drawSleeve(p, look, {34.5, 31}, {35.2, 42.5}, kRightHand + QPointF(0.6, 2.4));
-  drawSleeve(p, look, {3.5, 31}, {2.8, 42.5}, kLeftHand + QPointF(-0.6, 2.4));
+  drawHeadAndSleeves(p, look, true, false, QColor(92, 70, 48), drawKingCrown);
   switch (look.suit) {
     case Hearts:
       drawFist(p, QPointF(30.4, 34.4), 6);
@@ -792,15 +797,9 @@ void drawQueen(QPainter& p, const Look& look, const Pip& pip) {
     drawJewel(p, QPointF(kCx - 4.0 + 8.0 * t, 26.6 + 2.2 * std::sin(t * std::numbers::pi)), 0.42, kPaper);
   }
   pip(QPointF(kCx, 30.2), 2.2);
-  enterHead(p);
-  drawHead(p, look, false, true,
-           look.suit == Clubs || look.suit == Spades ? QColor(70, 100, 150) : QColor(104, 78, 50));
-  enterHeadgear(p);
-  drawQueenCoronet(p, look);
-  p.restore();
-  p.restore();
-  drawSleeve(p, look, {34.5, 31}, {35.2, 42.5}, kRightHand + QPointF(0.6, 2.4));
-  drawSleeve(p, look, {3.5, 31}, {2.8, 42.5}, kLeftHand + QPointF(-0.6, 2.4));
+  drawHeadAndSleeves(p, look, false, true,
+                     look.suit == Clubs || look.suit == Spades ? QColor(70, 100, 150) : QColor(104, 78, 50),
+                     drawQueenCoronet);
   switch (look.suit) {
     case Hearts:
       drawStaff(p, kLeftHand + QPointF(0.2, 1.0), QPointF(7.0, 27.0), QColor(72, 140, 70), 0.5);
@@ -853,14 +852,7 @@ void drawJack(QPainter& p, const Look& look, const Pip& pip) {
   collar.lineTo(kCx - 5.6, 30.2);
   collar.closeSubpath();
   shape(p, collar, kPaper, 0.35);
-  enterHead(p);
-  drawHead(p, look, false, look.suit != Spades, QColor(80, 110, 150));
-  enterHeadgear(p);
-  drawJackHat(p, look);
-  p.restore();
-  p.restore();
-  drawSleeve(p, look, {34.5, 31}, {35.2, 42.5}, kRightHand + QPointF(0.6, 2.4));
-  drawSleeve(p, look, {3.5, 31}, {2.8, 42.5}, kLeftHand + QPointF(-0.6, 2.4));
+  drawHeadAndSleeves(p, look, false, look.suit != Spades, QColor(80, 110, 150), drawJackHat);
   switch (look.suit) {
     case Hearts:
       drawStaff(p, QPointF(31.0, 11.0), QPointF(31.0, kH + 1), kWood, 1.0);
