@@ -24,6 +24,11 @@
         <translation>&amp;Suggerimento</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>How to &amp;play here</source>
+        <translation>Come si &amp;gioca qui</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Demo</source>
         <translation>&amp;Dimostrazione</translation>
@@ -266,6 +271,97 @@
         <location line="+2"/>
         <source>not a regular file</source>
         <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <location filename="../src/front/qt_howto_window.cpp" line="+53"/>
+        <location line="+47"/>
+        <source>How to play here</source>
+        <translation>Come si gioca qui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This window explains the table step by step. It may stay open while you play: the game goes on beside it. Every picture is drawn by the game itself, from a few fixed hands.</source>
+        <translation>Questa finestra spiega il tavolo passo per passo. Può restare aperta mentre giochi: la partita continua accanto. Ogni immagine è disegnata dal gioco stesso, a partire da alcune mani fisse.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1. The cut</source>
+        <translation>1. Il taglio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A match starts with the choice of the dealer. Click the covered pack in the middle of the table twice: the first card goes to the computer, the second to you. The higher card deals (King highest, Ace lowest); equal cards are cut again. Here the computer has cut, and the pack waits for your click.</source>
+        <translation>Una partita comincia con la scelta del mazziere. Fai clic due volte sul mazzo coperto in mezzo al tavolo: la prima carta va al computer, la seconda a te. La carta più alta dà le carte (il Re è la più alta, l&apos;Asso la più bassa); a carte uguali si taglia di nuovo. Qui il computer ha tagliato e il mazzo aspetta il tuo clic.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>2. Your declaration</source>
+        <translation>2. La tua dichiarazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each player gets twelve cards; eight stay on the table as a pack of five over a pack of three. The player who does not deal, the adversary, declares first and leads every trick.</source>
+        <translation>Ogni giocatore riceve dodici carte; otto restano sul tavolo, un mazzetto di cinque sopra uno di tre. Il giocatore che non fa le carte, l&apos;avversario, dichiara per primo ed esce a ogni presa.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When you declare, the list appears right of your hand. For a suit&apos;s sum, a straight or a tris or poker, first click the cards that make it: each one rises, and a second click lowers it. Then click the entry in the list. Here the five Clubs stand raised for &quot;1^ same suit&quot;.</source>
+        <translation>Quando dichiari, l&apos;elenco compare a destra della tua mano. Per la somma di un seme, una scala o un tris o poker, fai prima clic sulle carte che li formano: ognuna si alza, e un secondo clic la riabbassa. Poi fai clic sulla voce dell&apos;elenco. Qui le cinque carte di Fiori sono alzate per &quot;1^ same suit&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A choice your cards do not support is refused with a beep, and the list waits again. &quot;Help&quot; › &quot;Adversary&quot; explains each declaration.</source>
+        <translation>Una scelta che le tue carte non sostengono viene rifiutata con un segnale acustico e l&apos;elenco attende di nuovo. &quot;Help&quot; › &quot;Adversary&quot; spiega ogni dichiarazione.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>3. An exchange after &quot;White&quot;</source>
+        <translation>3. Uno scambio dopo &quot;White&quot;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With no Jack, Queen or King in your hand you may declare &quot;White&quot;: it scores 10 and the pack turns face up. Click the cards of your hand you want to give away and as many cards of the pack, so that the same number stands raised in both, then click the red &quot;OK&quot; right of your hand. Here three Sevens go for two Kings and a Queen.</source>
+        <translation>Senza Fante, Donna né Re in mano puoi dichiarare &quot;White&quot;: vale 10 e il mazzetto si scopre. Fai clic sulle carte della tua mano che vuoi cedere e su altrettante carte del mazzetto, così che in entrambi ne sia alzato lo stesso numero, poi fai clic sull&apos;&quot;OK&quot; rosso a destra della tua mano. Qui tre Sette vengono cambiati con due Re e una Donna.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>4. An answer</source>
+        <translation>4. Una risposta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>When you deal, the computer declares first, and its box at the top shows what it declared. The list then offers only the answers that fit; the others read &quot;-----&quot;. To answer &quot;Equal&quot; or &quot;Not enough&quot; to a suit&apos;s sum, first raise the cards of your suit, as the six Spades here, then click the answer. &quot;Ok&quot; needs no cards; &quot;Show&quot; against a tris or poker needs your own set raised. &quot;Help&quot; › &quot;Dealer&quot; explains each answer.</source>
+        <translation>Quando fai tu le carte, il computer dichiara per primo e la sua casella in alto mostra che cosa ha dichiarato. L&apos;elenco offre allora solo le risposte possibili; le altre mostrano &quot;-----&quot;. Per rispondere &quot;Equal&quot; o &quot;Not enough&quot; alla somma di un seme, alza prima le carte del tuo seme, come qui le sei carte di Picche, poi fai clic sulla risposta. &quot;Ok&quot; non richiede carte; &quot;Show&quot; contro un tris o poker richiede il tuo gruppo alzato. &quot;Help&quot; › &quot;Dealer&quot; spiega ogni risposta.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>5. A trick</source>
+        <translation>5. Una presa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The adversary leads every trick. Click a card of your hand to play it. When the computer has led, you must follow its suit if you can: here it led the Ace of Hearts, so one of your Hearts must go. A card of another suit is refused with a message naming the suit. The higher card of the led suit takes the trick.</source>
+        <translation>L&apos;avversario esce a ogni presa. Fai clic su una carta della tua mano per giocarla. Quando il computer è uscito, devi rispondere al suo seme se puoi: qui è uscito con l&apos;Asso di Cuori, quindi devi giocare una delle tue carte di Cuori. Una carta di un altro seme viene rifiutata con un messaggio che nomina il seme. La carta più alta del seme di uscita vince la presa.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>6. The result</source>
+        <translation>6. Il risultato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After the twelfth trick the result window shows the score table of the match. Its menu &quot;Partita&quot; holds &quot;Continua&quot; for the next hand, &quot;Ripeti ultima mano&quot; to play the same cards again and &quot;Nuova Partita&quot; for a new match; &quot;Esci&quot; ends the game. A game ends at 150 points (the Final game at 220) when the scores differ.</source>
+        <translation>Dopo la dodicesima presa la finestra del risultato mostra la tabella dei punti della partita. Il suo menu &quot;Partita&quot; contiene &quot;Continua&quot; per la mano seguente, &quot;Ripeti ultima mano&quot; per giocare di nuovo le stesse carte e &quot;Nuova Partita&quot; per una nuova partita; &quot;Esci&quot; chiude il gioco. Un gioco finisce a 150 punti (la bella a 220) quando i punteggi sono diversi.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>From the keyboard</source>
+        <translation>Dalla tastiera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left and Right move along your hand (and along the pack during an exchange), Space raises or lowers the card, and Enter plays it in a trick. Tab moves to the declaration list, where Up, Down and Enter choose. O confirms an exchange; Enter or Space cuts the pack. F1 opens this window, F2 starts a new match, Escape closes a message box and H asks for a hint.</source>
+        <translation>Sinistra e Destra si muovono lungo la tua mano (e lungo il mazzetto durante uno scambio), Spazio alza o abbassa la carta e Invio la gioca in una presa. Tab passa all&apos;elenco delle dichiarazioni, dove Su, Giù e Invio scelgono. O conferma uno scambio; Invio o Spazio tagliano il mazzo. F1 apre questa finestra, F2 comincia una nuova partita, Esc chiude un messaggio e H chiede un suggerimento.</translation>
     </message>
 </context>
 </TS>

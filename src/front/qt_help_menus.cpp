@@ -1,14 +1,16 @@
 // Wiring of the help handlers into the table window.
 #include "front/qt_help_menus.h"
 
-#include "computer/hint.h"
+#include <QAction>
 
+#include "computer/hint.h"
+#include "front/qt_howto_window.h"
 #include "front/qt_table_window.h"
 #include "help/help.h"
 
 namespace rov {
 
-void connectHelp(TableWindow& table, Game& g) {
+HowToWindow* connectHelp(TableWindow& table, Game& g) {
   placeHelpBoxes(g);
   table.setHandler("menu_TxtItaliano", [](Game& g, int) { menu_TxtItaliano_Click(g); });
   table.setHandler("menu_hint", [](Game& g, int) { menu_hint_Click(g); });
@@ -19,6 +21,10 @@ void connectHelp(TableWindow& table, Game& g) {
   table.setHandler("Onori", [](Game& g, int i) { Onori_Click(g, i); });
   table.setHandler("aiuto_avversario", [](Game& g, int) { aiuto_avversario_Click(g); });
   table.applyState();
+  // Not a handler of the game: the window only reads it, and opens also while a message box waits.
+  auto* howTo = new HowToWindow(g, &table);
+  QObject::connect(table.action("menu_howto"), &QAction::triggered, howTo, [howTo] { howTo->open(); });
+  return howTo;
 }
 
 }  // namespace rov

@@ -6,7 +6,9 @@ namespace rov {
 
 struct Game;
 class TableWindow;
+class HowToWindow;
 
-void connectHelp(TableWindow& table, Game& g);
+// Also makes the "How to play here" window, a child of the table's; returns it.
+HowToWindow* connectHelp(TableWindow& table, Game& g);
 
 }  // namespace rov

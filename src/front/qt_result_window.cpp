@@ -71,6 +71,11 @@ void ResultWindow::attach(Game& g, Waiter& w) {
   });
 }
 
+void ResultWindow::showDrawing(const DrawingList& drawing) {
+  surface_.drawing = drawing;
+  canvas_->changed();
+}
+
 void ResultWindow::show() { showMaximized(); }
 void ResultWindow::hide() { QMainWindow::hide(); }
 
@@ -96,12 +101,8 @@ void ResultWindow::drawLine(double x1, double y1, double x2, double y2, Colour c
   add(DrawOp::rect(DrawOp::Line, x1, y1, x2, y2, c));
 }
 void ResultWindow::printText(double x, double y, const std::string& text, double size, Colour c) {
-  // Blanks paint nothing; kept, they would outlast every erase of the column they move along.
-  if (text.find_first_not_of(' ') == std::string::npos) return;
-  DrawOp op = DrawOp::textAt(x, y, text, size, c);
-  op.x2 = x + surface_.textWidth(text, size);
-  op.y2 = y + surface_.lineHeight(size);
-  add(std::move(op));
+  surface_.print(x, y, text, size, c);
+  canvas_->changed();
 }
 double ResultWindow::textWidth(const std::string& text, double size) const { return surface_.textWidth(text, size); }
 double ResultWindow::lineHeight(double size) const { return surface_.lineHeight(size); }

@@ -38,6 +38,9 @@ class ResultWindow : public QMainWindow, public ResultSheetPort {
   void setEnabled(ResultItem item, bool enabled) override;
   bool enabled(ResultItem item) const override;
 
+  // Shows another sheet's drawing (the pictures of "How to play here").
+  void showDrawing(const DrawingList& drawing);
+
   const SheetSurface& surface() const { return surface_; }
   QAction* action(ResultItem item) const;
   QAction* quitAction() const { return quit_; }

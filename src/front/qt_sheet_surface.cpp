@@ -41,6 +41,14 @@ double SheetSurface::pointsToUnits(double points) {
   return points * kTwipsPerPoint * kTableWidth / (kPointsReferenceWidth * kTwipsPerPixel);
 }
 
+void SheetSurface::print(double x, double y, const std::string& text, double size, Colour c) {
+  if (text.find_first_not_of(' ') == std::string::npos) return;
+  DrawOp op = DrawOp::textAt(x, y, text, size, c);
+  op.x2 = x + textWidth(text, size);
+  op.y2 = y + lineHeight(size);
+  drawing.add(std::move(op));
+}
+
 QImage SheetSurface::render(QSize size, qreal dpr) const {
   QImage image(size * dpr, QImage::Format_RGB32);
   image.setDevicePixelRatio(dpr);

@@ -21,6 +21,10 @@ class SheetSurface {
 
   DrawingList drawing;
 
+  // Prints text with its measured extent, as the game prints on the sheet; blanks paint
+  // nothing (kept, they would outlast every erase of the column they move along).
+  void print(double x, double y, const std::string& text, double size, Colour c);
+
   // The drawing painted at the given size and device pixel ratio.
   QImage render(QSize size, qreal dpr) const;
 

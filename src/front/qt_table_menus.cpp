@@ -44,6 +44,9 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
   // Beside the design: the Expert's advice, and the two computers playing for a person to watch.
   addItem(help, "menu_hint", 0, QCoreApplication::translate("rov", "&Hint"), false)
       ->setShortcut(QKeySequence(Qt::Key_H));
+  // The table explained step by step, in a window of its own.
+  addItem(help, "menu_howto", 0, QCoreApplication::translate("rov", "How to &play here"), false)
+      ->setShortcut(QKeySequence(Qt::Key_F1));
   QMenu* demo = addMenu(nullptr, help, "menu_demo_choice", QCoreApplication::translate("rov", "&Demo"));
   addItem(demo, "menu_demo", 0, QCoreApplication::translate("rov", "Expert against Classic"), false);
   addItem(demo, "menu_demo", 1, QCoreApplication::translate("rov", "Expert against Expert"), false);

@@ -1,0 +1,44 @@
+// "How to play here" at its opening: the scenes played off-stage, and the whole
+// opening of the window with every picture painted at its first width.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "base/game.h"
+#include "front/qt_howto_window.h"
+#include "support/headless_table.h"
+#include "support/test_game.h"
+
+namespace {
+
+void BM_HowToScenesPlayed(benchmark::State& state) {
+  for (auto _ : state) {
+    rov::SceneSheet sheet;
+    benchmark::DoNotOptimize(rov::playHowToScenes(sheet, "Player", "Computer").complete);
+  }
+}
+BENCHMARK(BM_HowToScenesPlayed)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// From the menu's choice to a window laid out with its six pictures painted (760 pixels wide).
+void BM_HowToWindowOpened(benchmark::State& state) {
+  rov::test::TestGame t;
+  for (auto _ : state) {
+    rov::HowToWindow window(t.game, nullptr);
+    window.open();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window.pictures().back()->image().constBits());
+  }
+}
+BENCHMARK(BM_HowToWindowOpened)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,327 @@
+// The scenes of "How to play here": three short matches from fixed packs, each
+// run by Main on a clock of its own, the user's part played through the table's
+// own handlers, the table kept at the moments the window explains.
+#include "hand/howto_scenes.h"
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "base/card_drawing.h"
+#include "base/game.h"
+#include "base/shuffle.h"
+#include "clicks/table_click.h"
+#include "declarations/user_input.h"
+#include "hand/hand_driver.h"
+#include "help/help_texts.h"
+#include "rules/trick_rules.h"
+
+namespace rov {
+
+namespace {
+
+// A table that only keeps its drawing, as the window's surface keeps it.
+class SceneTable final : public TablePort {
+ public:
+  DrawingList drawing;
+  void clear() override { drawing.clear(); }
+  void fillRect(double x1, double y1, double x2, double y2, Colour c) override {
+    drawing.add(DrawOp::rect(DrawOp::Fill, x1, y1, x2, y2, c));
+  }
+  void drawLine(double x1, double y1, double x2, double y2, Colour c) override {
+    drawing.add(DrawOp::rect(DrawOp::Line, x1, y1, x2, y2, c));
+  }
+  void drawCard(int cardId, double x, double y, double w, double h) override {
+    drawing.add(DrawOp::cardAt(cardId, x, y, w, h));
+  }
+  void drawBack(double x, double y, double w, double h) override { drawing.add(DrawOp::cardAt(0, x, y, w, h)); }
+  void printText(double x, double y, const std::string& text, double size, Colour c) override {
+    drawing.add(DrawOp::textAt(x, y, text, size, c));
+  }
+  bool isBareTable(double x, double y) const override { return drawing.isBare(x, y, kTableGreen); }
+  SizeTwips windowSize() const override { return {kDesignWidthTwips, kDesignHeightTwips}; }
+  SizeTwips clientSize() const override { return {kDesignWidthTwips, kDesignHeightTwips}; }
+  void showMessage(const std::string&, const std::string&) override {}
+  void beep() override {}
+  void flashArea(double, double, double, double) override {}
+  void flashListEntry(int) override {}
+  void playCardSound() override {}
+};
+
+// The deal file is written and never read back: no replay is asked for.
+class NoFiles final : public Storage {
+ public:
+  bool write(const std::string&, const std::string&, std::string*) override { return true; }
+  std::optional<std::string> read(const std::string&, std::string*) const override { return std::nullopt; }
+  bool exists(const std::string&) const override { return false; }
+};
+
+// Virtual time: a pause ends as soon as the run loop sees it.
+class SceneClock final : public Waiter {
+ public:
+  PauseAwaiter* pause = nullptr;
+  ConditionAwaiter* wait = nullptr;
+  double now = 0;
+  void hold() override {}
+  void release() override {}
+  bool held() const override { return false; }
+  void poke() override {}
+  double clock() const override { return now; }
+
+ protected:
+  void startPause(PauseAwaiter& a) override { pause = &a; }
+  void cancelPause(PauseAwaiter& a) override {
+    if (pause == &a) pause = nullptr;
+  }
+  void startWait(ConditionAwaiter& a) override { wait = &a; }
+  void cancelWait(ConditionAwaiter& a) override {
+    if (wait == &a) wait = nullptr;
+  }
+};
+
+// Every shuffle deals the next pack given, in the order given; the computer's own draws
+// (a reseed while it holds a card in trick play) come from a fixed seed.
+class FixedPacks final : public RandomSource {
+ public:
+  std::deque<Pack> packs;
+  std::function<bool()> computerDraws;
+  void reseed() override {
+    current_.reset();
+    if (computerDraws && computerDraws()) return;
+    if (!packs.empty()) {
+      current_ = packs.front();
+      packs.pop_front();
+    }
+    next_ = 1;
+  }
+  double uniform() override {
+    if (!current_) return seeded_.uniform();
+    // The shuffle takes workCards(int(u * 33)), whose untaken entries hold their own number.
+    return ((*current_)[next_ <= 32 ? next_++ : 32] + 0.5) / 33.0;
+  }
+
+ private:
+  SeededRandom seeded_{16};
+  std::optional<Pack> current_;
+  int next_ = 1;
+};
+
+// The pack whose positions 1, 2, ... hold the cards given, then the others in order.
+Pack packOf(std::initializer_list<int> first) {
+  Pack deck{};
+  std::array<bool, 33> used{};
+  int i = 1;
+  for (int c : first) {
+    deck[i++] = static_cast<std::int16_t>(c);
+    used[c] = true;
+  }
+  for (int c = 1; c <= kCards; ++c)
+    if (!used[c]) deck[i++] = static_cast<std::int16_t>(c);
+  return deck;
+}
+
+// A match's first shuffle: the computer cuts position 21, the user position 23.
+Pack cutPack(int computerCut, int userCut) {
+  Pack deck = packOf({});
+  std::swap(deck[21], deck[computerCut]);
+  const int at = static_cast<int>(std::find(deck.begin() + 1, deck.end(), userCut) - deck.begin());
+  std::swap(deck[23], deck[at]);
+  return deck;
+}
+
+bool unplayed(int c) { return c >= 1 && c <= kCards; }
+
+// A click in the middle of card c where it stands in the row whose top is rowTop.
+void clickCard(Game& g, int c, double left, double rowTop) {
+  const double lift = liesLifted(g, c, rowTop) ? kLift : 0;
+  Form_MouseDown(g, left + g.cardWidth / 2, rowTop + g.cardHeight / 2 - lift);
+}
+
+// Raises one more of the cards given in the user's row (and the pack of five); false once all stand raised.
+bool raiseOne(Game& g, const std::vector<int>& cards) {
+  for (int c : cards) {
+    for (int s = 1; s <= 12; ++s)
+      if (g.hands[1][s] == c && !liesLifted(g, c, userRowY(g))) {
+        clickCard(g, c, slotX(g, s), userRowY(g));
+        return true;
+      }
+    for (int k = 1; k <= 5; ++k)
+      if (g.tablePack[k] == c && !liesLifted(g, c, packRowY(g, k))) {
+        clickCard(g, c, packX(g, k), packRowY(g, k));
+        return true;
+      }
+  }
+  return false;
+}
+
+bool listWaits(const Game& g) { return g.phase == kSelectionPhase && g.List1.left != kAway && g.inputLocked == 0; }
+bool cardWaits(const Game& g) { return g.phase == kTrickPhase && g.inputLocked == 0 && g.chosenCard == 0; }
+
+TableScene keep(const Game& g, const SceneTable& table) { return {table.drawing, static_cast<const Controls&>(g)}; }
+
+// One match off-stage. act makes one user action at a wait and returns false to end the run.
+class SceneMatch {
+ public:
+  SceneMatch(ResultSheetPort& sheet, const std::string& userName, const std::string& computerName)
+      : game_(Ports{table, sheet, clock_, files_, packs_}) {
+    packs_.computerDraws = [this] {
+      if (game_.phase != kTrickPhase) return false;
+      for (int s = 1; s <= 12; ++s)
+        if (unplayed(game_.hands[2][s])) return true;
+      return false;
+    };
+    game_.playerNames[1] = userName;
+    game_.playerNames[2] = computerName;
+    game_.testo.text = titleText();
+    startUp(game_);
+  }
+
+  SceneTable table;
+  Game& game() { return game_; }
+  void deal(Pack p) { packs_.packs.push_back(p); }
+
+  // True when act ended the run; false when the game stalled first (a scene was not reached).
+  bool run(const std::function<bool(Game&)>& act) {
+    Task<> driver = Main(game_);
+    driver.start();
+    for (int steps = 0; steps < 100000 && !driver.done(); ++steps) {
+      if (PauseAwaiter* a = clock_.pause) {
+        clock_.pause = nullptr;
+        clock_.now += a->seconds();
+        a->handle().resume();
+      } else if (ConditionAwaiter* w = clock_.wait) {
+        if (w->holds()) {
+          clock_.wait = nullptr;
+          w->handle().resume();
+        } else if (!act(game_)) {
+          return true;
+        }
+      } else {
+        break;
+      }
+    }
+    return false;
+  }
+
+ private:
+  SceneClock clock_;
+  NoFiles files_;
+  FixedPacks packs_;
+  Game game_;
+};
+
+enum Rank { Ace = 1, Seven = 7, Eight, Nine, Ten, Jack, Queen, King };
+int card(int rank, int suit) { return cardOf(rank, suit); }
+
+}  // namespace
+
+HowToScenes playHowToScenes(ResultSheetPort& sheet, const std::string& userName, const std::string& computerName) {
+  HowToScenes scenes;
+  bool reached = true;
+
+  {  // The user declares first and declares the Clubs' sum.
+    SceneMatch m(sheet, userName, computerName);
+    m.deal(cutPack(card(King, Hearts), card(Seven, Clubs)));
+    const std::vector<int> clubs{card(Ace, Clubs), card(King, Clubs), card(Queen, Clubs), card(Jack, Clubs),
+                                 card(Ten, Clubs)};
+    m.deal(packOf({clubs[0], clubs[1], clubs[2], clubs[3], clubs[4], card(Seven, Hearts), card(Nine, Hearts),
+                   card(Eight, Diamonds), card(Ten, Diamonds), card(Ace, Spades), card(Seven, Spades),
+                   card(Eight, Spades)}));
+    reached &= m.run([&](Game& g) {
+      if (g.phase == kDealerChoicePhase) {
+        Form_MouseDown(g, centralPackLeft(g) + g.cardWidth / 2, centralPackTop(g) + g.cardHeight / 2);
+        return true;
+      }
+      if (!listWaits(g)) return false;
+      if (raiseOne(g, clubs)) return true;
+      g.List1.selected = listPosition(Declaration::SameSuit);
+      scenes.declaration = keep(g, m.table);
+      return false;
+    });
+  }
+
+  {  // The user declares "White" and exchanges three cards with the pack of five.
+    SceneMatch m(sheet, userName, computerName);
+    m.deal(cutPack(card(King, Spades), card(Eight, Hearts)));
+    m.deal(packOf({card(Ace, Hearts), card(Ten, Hearts), card(Nine, Hearts), card(Ace, Diamonds), card(Seven, Diamonds),
+                   card(Eight, Diamonds), card(Seven, Clubs), card(Eight, Clubs), card(Nine, Clubs),
+                   card(Seven, Spades), card(Eight, Spades), card(Nine, Spades),
+                   // the computer's twelve
+                   card(Seven, Hearts), card(Eight, Hearts), card(Jack, Hearts), card(Nine, Diamonds),
+                   card(Ten, Diamonds), card(Jack, Diamonds), card(Ten, Clubs), card(Ace, Clubs), card(Jack, Clubs),
+                   card(Queen, Clubs), card(Ten, Spades), card(Ace, Spades),
+                   // the pack of five, then of three
+                   card(King, Hearts), card(Queen, Diamonds), card(King, Spades), card(Queen, Hearts),
+                   card(King, Clubs)}));
+    const std::vector<int> swap{card(Seven, Diamonds), card(Seven, Clubs),    card(Seven, Spades),
+                                card(King, Hearts),    card(Queen, Diamonds), card(King, Spades)};
+    reached &= m.run([&](Game& g) {
+      if (g.phase == kDealerChoicePhase) {
+        Form_MouseDown(g, centralPackLeft(g) + g.cardWidth / 2, centralPackTop(g) + g.cardHeight / 2);
+        return true;
+      }
+      if (listWaits(g)) {
+        List1_MouseDown(g, listPosition(Declaration::White));
+        return true;
+      }
+      if (g.phase != kExchangePhase || !g.LblOK.visible) return false;
+      if (raiseOne(g, swap)) return true;
+      scenes.exchange = keep(g, m.table);
+      return false;
+    });
+  }
+
+  {  // The user deals, answers the computer's sum with a better suit and plays the hand out.
+    SceneMatch m(sheet, userName, computerName);
+    m.deal(cutPack(card(Nine, Diamonds), card(Queen, Spades)));
+    const std::vector<int> spades{card(Ace, Spades),  card(King, Spades), card(Queen, Spades),
+                                  card(Jack, Spades), card(Ten, Spades),  card(Nine, Spades)};
+    m.deal(
+        packOf({// the computer's twelve
+                card(Ace, Hearts), card(King, Hearts), card(Queen, Hearts), card(Ten, Hearts), card(Seven, Diamonds),
+                card(Eight, Diamonds), card(Nine, Diamonds), card(Seven, Clubs), card(Eight, Clubs), card(Nine, Clubs),
+                card(Seven, Spades), card(Eight, Spades),
+                // the user's twelve
+                spades[0], spades[1], spades[2], spades[3], spades[4], spades[5], card(Seven, Hearts),
+                card(Eight, Hearts), card(Nine, Hearts), card(Ace, Diamonds), card(King, Diamonds), card(Ace, Clubs)}));
+    bool cut = false, trick = false;
+    reached &= m.run([&](Game& g) {
+      if (g.phase == kDealerChoicePhase) {
+        if (!cut && g.turnPlayer == 1) {
+          scenes.cut = keep(g, m.table);
+          cut = true;
+        }
+        Form_MouseDown(g, centralPackLeft(g) + g.cardWidth / 2, centralPackTop(g) + g.cardHeight / 2);
+        return true;
+      }
+      if (listWaits(g)) {
+        if (raiseOne(g, spades)) return true;
+        g.List1.selected = listPosition(Declaration::NotEnough);
+        scenes.answer = keep(g, m.table);
+        List1_MouseDown(g, g.List1.selected);
+        return true;
+      }
+      if (!cardWaits(g)) return false;  // the result window waits: the hand is on the sheet
+      if (!trick) {
+        scenes.trick = keep(g, m.table);
+        trick = true;
+      }
+      const int led = g.trickLeader == 1 ? 0 : g.trickCards[g.trickLeader];
+      for (int s = 1; s <= 12; ++s)
+        if (unplayed(g.hands[1][s]) && mayPlay(g.hands[1], led, g.hands[1][s])) {
+          clickCard(g, g.hands[1][s], slotX(g, s), userRowY(g));
+          return true;
+        }
+      return false;
+    });
+    reached &= cut && trick;
+  }
+
+  scenes.complete = reached;
+  return scenes;
+}
+
+}  // namespace rov
