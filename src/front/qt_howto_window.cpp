@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "base/game.h"
@@ -57,6 +58,7 @@ HowToWindow::HowToWindow(const Game& game, QWidget* parent) : QWidget(parent, Qt
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_);
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
   const QSize screen =
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize() : QSize(1280, 1024);
   resize(std::min(760, screen.width()), std::min(900, screen.height() * 9 / 10));
@@ -78,8 +80,9 @@ void HowToWindow::open() {
 void HowToWindow::build() {
   QElapsedTimer timer;
   timer.start();
-  sheet_ = std::make_unique<SceneSheet>();
-  scenes_ = std::make_unique<HowToScenes>(playHowToScenes(*sheet_, game_.playerNames[1], game_.playerNames[2]));
+  // The pictures shown so far keep their scenes until the new page takes their place.
+  auto sheet = std::make_unique<SceneSheet>();
+  auto scenes = std::make_unique<HowToScenes>(playHowToScenes(*sheet, game_.playerNames[1], game_.playerNames[2]));
   makingMs_ = double(timer.nsecsElapsed()) / 1e6;
 
   auto* page = new QWidget;
@@ -109,7 +112,7 @@ void HowToWindow::build() {
       "A match starts with the choice of the dealer. Click the covered pack in the middle of the table "
       "twice: the first card goes to the computer, the second to you. The higher card deals (King highest, "
       "Ace lowest); equal cards are cut again. Here the computer has cut, and the pack waits for your click."));
-  table(scenes_->cut);
+  table(scenes->cut);
 
   heading(QCoreApplication::translate("rov", "2. Your declaration"));
   text(QCoreApplication::translate(
@@ -121,7 +124,7 @@ void HowToWindow::build() {
       "When you declare, the list appears right of your hand. For a suit's sum, a straight or a tris or "
       "poker, first click the cards that make it: each one rises, and a second click lowers it. Then click "
       "the entry in the list. Here the five Clubs stand raised for \"1^ same suit\"."));
-  table(scenes_->declaration);
+  table(scenes->declaration);
   text(QCoreApplication::translate(
       "rov",
       "A choice your cards do not support is refused with a beep, and the list waits again. \"Help\" › "
@@ -134,7 +137,7 @@ void HowToWindow::build() {
       "face up. Click the cards of your hand you want to give away and as many cards of the pack, so that the "
       "same number stands raised in both, then click the red \"OK\" right of your hand. Here three Sevens go "
       "for two Kings and a Queen."));
-  table(scenes_->exchange);
+  table(scenes->exchange);
 
   heading(QCoreApplication::translate("rov", "4. An answer"));
   text(QCoreApplication::translate(
@@ -144,7 +147,7 @@ void HowToWindow::build() {
       "enough\" to a suit's sum, first raise the cards of your suit, as the six Spades here, then click the "
       "answer. \"Ok\" needs no cards; \"Show\" against a tris or poker needs your own set raised. \"Help\" › "
       "\"Dealer\" explains each answer."));
-  table(scenes_->answer);
+  table(scenes->answer);
 
   heading(QCoreApplication::translate("rov", "5. A trick"));
   text(QCoreApplication::translate(
@@ -153,7 +156,7 @@ void HowToWindow::build() {
       "you must follow its suit if you can: here it led the Ace of Hearts, so one of your Hearts must go. A "
       "card of another suit is refused with a message naming the suit. The higher card of the led suit takes "
       "the trick."));
-  table(scenes_->trick);
+  table(scenes->trick);
 
   heading(QCoreApplication::translate("rov", "6. The result"));
   text(QCoreApplication::translate(
@@ -162,8 +165,7 @@ void HowToWindow::build() {
       "holds \"Continua\" for the next hand, \"Ripeti ultima mano\" to play the same cards again and \"Nuova "
       "Partita\" for a new match; \"Esci\" ends the game. A game ends at 150 points (the Final game at 220) "
       "when the scores differ."));
-  pictures_.push_back(
-      new HowToPicture([sheet = sheet_.get()](QSize size) { return resultPicture(*sheet, size); }, page));
+  pictures_.push_back(new HowToPicture([kept = sheet.get()](QSize size) { return resultPicture(*kept, size); }, page));
   column->addWidget(pictures_.back());
 
   heading(QCoreApplication::translate("rov", "From the keyboard"));
@@ -176,6 +178,8 @@ void HowToWindow::build() {
   column->addStretch(1);
 
   scroll_->setWidget(page);  // the page shown before, if any, goes with its pictures
+  sheet_ = std::move(sheet);
+  scenes_ = std::move(scenes);
 }
 
 }  // namespace rov

@@ -245,6 +245,17 @@ TEST_F(HowToWindowTest, OpensScrollsAndClosesBesideAWaitingGameAndLeavesItAsItWa
   EXPECT_EQ(game.phase, kTrickPhase);
   const auto resultWaits = [this] { return sheet.visible; };
   EXPECT_EQ(waiter.run(main, resultWaits), VirtualWaiter::Outcome::Stopped);
+
+  // Opened again after the names changed, it shows the new names.
+  game.playerNames[1] = "Anna";
+  item->trigger();
+  QApplication::processEvents();
+  bool named = false;
+  for (const DrawOp& op : howTo->scenes().cut.drawing.ops()) named |= op.kind == DrawOp::Text && op.text == "Anna";
+  EXPECT_TRUE(named);
+  EXPECT_EQ(howTo->pictures().front()->image(), tablePicture(howTo->scenes().cut, howTo->pictures().front()->size()));
+  QTest::keyClick(howTo, Qt::Key_Escape);
+  EXPECT_FALSE(howTo->isVisible());
 }
 
 }  // namespace
