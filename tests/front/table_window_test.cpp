@@ -299,7 +299,8 @@ TEST_F(TableWindowTest, TheMenuBarHasTheDesignsItemsInOrder) {
   EXPECT_EQ(captions(window.action("game_rate")->menu()), QStringList({"Low", "Middle", "High"}));
   EXPECT_EQ(captions(window.action("menu_sounds")->menu()), QStringList({"&Card rustle"}));
   EXPECT_EQ(captions(window.action("fruscio")->menu()), QStringList({"No", "Yes"}));
-  EXPECT_EQ(captions(window.action("help")->menu()), QStringList({"Dealer", "Adversary", "&Hint", "&Demo"}));
+  EXPECT_EQ(captions(window.action("help")->menu()),
+            QStringList({"Dealer", "Adversary", "&Hint", "How to &play here", "&Demo"}));
   EXPECT_EQ(
       captions(window.action("aiuto_cartaio")->menu()),
       QStringList({"White", "1^ of Honors (same suit)", "2^ of Honors - straights", "3^ of Honors - tris or poker"}));
