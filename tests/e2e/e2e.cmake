@@ -38,6 +38,11 @@ add_test(NAME e2e.DemoInARealWindow
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/demo_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/demo)
 set_tests_properties(e2e.DemoInARealWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
 
+# "How to play here": F1 opens it beside the table, F1 again raises it, the game goes on, Escape closes it.
+add_test(NAME e2e.HowToPlayHereInARealWindow
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/howto_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/howto)
+set_tests_properties(e2e.HowToPlayHereInARealWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+
 foreach(phase dealer-choice deal declaration-list trick taking result-wait result-wait-table message-box exchange)
   add_test(NAME e2e.ClosesIn.${phase}
     COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/close_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/close ${phase})
