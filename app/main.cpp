@@ -21,6 +21,7 @@
 #include "front/qt_help_menus.h"
 #include "front/qt_options_front.h"
 #include "front/qt_result_window.h"
+#include "front/qt_statistics_window.h"
 #include "front/qt_storage.h"
 #include "front/qt_table_view.h"
 #include "front/qt_table_window.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
   sheet.attach(game, waiter);
   rov::OptionsFrontEnd options(table, game, *storage);  // card sound, music, settings
   rov::connectHelp(table, game);
+  rov::StatisticsWindow statistics(game, &table);  // "Info" > "Statistics…"; kept at the end of every hand
+  statistics.connectTo(table);
   rov::startUp(game);
   rov::closeOnTerminate(table);
 

@@ -19,7 +19,12 @@
         <translation>Esperto</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+17"/>
+        <source>&amp;Statistics…</source>
+        <translation>&amp;Statistiche…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&amp;Hint</source>
         <translation>&amp;Suggerimento</translation>
     </message>
@@ -116,7 +121,7 @@
         <translation>%1 non esiste</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+66"/>
+        <location filename="../app/main.cpp" line="+67"/>
         <source>There is no folder to keep the settings and the last deal in (HOME names no folder and XDG_DATA_HOME no full path): they are kept only until the game ends.</source>
         <translation>Non c&apos;è una cartella in cui conservare le impostazioni e l&apos;ultima distribuzione (HOME non indica una cartella e XDG_DATA_HOME non è un percorso completo): saranno conservate solo fino alla fine del gioco.</translation>
     </message>
@@ -157,7 +162,7 @@
         <translation>Impossibile scrivere il file delle impostazioni %1: %2; le scelte valgono fino alla fine del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/scoring/result.cpp" line="+189"/>
+        <location filename="../src/scoring/result.cpp" line="+193"/>
         <source>The saved deal is damaged; the last hand cannot be replayed.</source>
         <translation>La distribuzione salvata è danneggiata; l&apos;ultima mano non può essere rigiocata.</translation>
     </message>
@@ -273,8 +278,8 @@
         <translation>non è un file normale</translation>
     </message>
     <message>
-        <location filename="../src/front/qt_howto_window.cpp" line="+53"/>
-        <location line="+47"/>
+        <location filename="../src/front/qt_howto_window.cpp" line="+54"/>
+        <location line="+49"/>
         <source>How to play here</source>
         <translation>Come si gioca qui</translation>
     </message>
@@ -354,7 +359,7 @@
         <translation>Dopo la dodicesima presa la finestra del risultato mostra la tabella dei punti della partita. Il suo menu &quot;Partita&quot; contiene &quot;Continua&quot; per la mano seguente, &quot;Ripeti ultima mano&quot; per giocare di nuovo le stesse carte e &quot;Nuova Partita&quot; per una nuova partita; &quot;Esci&quot; chiude il gioco. Un gioco finisce a 150 punti (la bella a 220) quando i punteggi sono diversi.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>From the keyboard</source>
         <translation>Dalla tastiera</translation>
     </message>
@@ -362,6 +367,214 @@
         <location line="+1"/>
         <source>Left and Right move along your hand (and along the pack during an exchange), Space raises or lowers the card, and Enter plays it in a trick. Tab moves to the declaration list, where Up, Down and Enter choose. O confirms an exchange; Enter or Space cuts the pack. F1 opens this window, F2 starts a new match, Escape closes a message box and H asks for a hint.</source>
         <translation>Sinistra e Destra si muovono lungo la tua mano (e lungo il mazzetto durante uno scambio), Spazio alza o abbassa la carta e Invio la gioca in una presa. Tab passa all&apos;elenco delle dichiarazioni, dove Su, Giù e Invio scelgono. O conferma uno scambio; Invio o Spazio tagliano il mazzo. F1 apre questa finestra, F2 comincia una nuova partita, Esc chiude un messaggio e H chiede un suggerimento.</translation>
+    </message>
+    <message>
+        <location filename="../src/front/qt_margin_plot.cpp" line="+100"/>
+        <source>No match played to its end yet</source>
+        <translation>Ancora nessun incontro giocato fino alla fine</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>oldest</source>
+        <translation>il più vecchio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>latest</source>
+        <translation>l&apos;ultimo</translation>
+    </message>
+    <message>
+        <location filename="../src/front/qt_statistics_window.cpp" line="+43"/>
+        <location line="+173"/>
+        <location line="+14"/>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <location line="-176"/>
+        <source>Matches, games and hands</source>
+        <translation>Incontri, partite e mani</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Played</source>
+        <translation>Giocate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Won</source>
+        <translation>Vinte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Win rate</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Matches</source>
+        <translation>Incontri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Return game</source>
+        <translation>Rivincita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Final game</source>
+        <translation>Bella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hands</source>
+        <translation>Mani</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Hands replayed (each counted once)</source>
+        <translation>Mani rigiocate (contate una volta sola)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Best hand total</source>
+        <translation>Miglior totale di una mano</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Declarations</source>
+        <translation>Dichiarazioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You declared</source>
+        <translation>Dichiarate da te</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>scored</source>
+        <translation>a punti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You answered</source>
+        <translation>Risposte da te</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>held</source>
+        <translation>tenute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1^ same suit</source>
+        <translation>1^ stesso seme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2^ straight</source>
+        <translation>2^ scala</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3^ tris or poker</source>
+        <translation>3^ tris o poker</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Scored: the declaration won honours. Held: the computer&apos;s declaration won no more honours than you did.</source>
+        <translation>A punti: la dichiarazione ha dato onori. Tenute: la dichiarazione del computer non ha dato più onori dei tuoi.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hands with PICCA and RIPICCA</source>
+        <translation>Mani con PICCA e RIPICCA</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Your last 50 matches: your points less the computer&apos;s</source>
+        <translation>I tuoi ultimi 50 incontri: i tuoi punti meno quelli del computer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Reset…</source>
+        <translation>&amp;Azzera…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Played by the demo, counted apart: %1 matches, %2 hands.</source>
+        <translation>Giocati dalla dimostrazione, contati a parte: %1 incontri, %2 mani.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Reset all the statistics, the demo&apos;s too? What they hold is lost.</source>
+        <translation>Azzerare tutte le statistiche, anche quelle della dimostrazione? Ciò che contengono andrà perso.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The statistics cannot be reset: %1</source>
+        <translation>Impossibile azzerare le statistiche: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/statistics_record.cpp" line="+14"/>
+        <source>it is not a statistics file</source>
+        <translation>non è un file di statistiche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another version of the game wrote it</source>
+        <translation>l&apos;ha scritto un&apos;altra versione del gioco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is cut short</source>
+        <translation>è troncato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it holds a number out of range</source>
+        <translation>contiene un numero fuori dai limiti</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it holds a line the game does not expect</source>
+        <translation>contiene una riga che il gioco non si aspetta</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The statistics file cannot be read (%1): it is left as it is, and no hand is counted until it can be read.</source>
+        <translation>Impossibile leggere il file delle statistiche (%1): resta com&apos;è, e nessuna mano viene contata finché non si potrà leggere.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The statistics file is damaged (%1) and cannot be kept aside (%2): it is left as it is, and no hand is counted until it is moved away.</source>
+        <translation>Il file delle statistiche è danneggiato (%1) e non si può mettere da parte (%2): resta com&apos;è, e nessuna mano viene contata finché non sarà spostato.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The statistics file was damaged (%1): it is kept as &quot;%2&quot; and the statistics start again from nothing.</source>
+        <translation>Il file delle statistiche era danneggiato (%1): è conservato come &quot;%2&quot; e le statistiche ripartono da zero.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+25"/>
+        <source>Cannot save the statistics (%1): the hands are not counted.</source>
+        <translation>Impossibile salvare le statistiche (%1): le mani non vengono contate.</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,13 @@ struct Game : MatchState, TableState {
   // notices.tellOnce(text) for one that may come back.
   UserNotices notices{table, report};
 
+  // The player's statistics (scoring/statistics_record.h): kept in a file of their own at
+  // the end of every hand once the program turns them on; `recorded` runs after each hand.
+  struct StatisticsKeeping {
+    bool kept = false;
+    std::function<void()> recorded;
+  } statistics;
+
   // ritardo(tempo): a pause of tempo x 5 / pauseDivisor seconds.
   PauseAwaiter ritardo(double tempo) { return waiter.pause(tempo * 5.0 / pauseDivisor); }
   // An animation's steps from now: one step is 1/60 s at "Low", shorter at the faster rates.

@@ -78,6 +78,7 @@ struct TableState : Controls {
   bool expertInHand = false;    // the Expert has played a card of this hand
   std::uint32_t hintCards = 0;  // the hint's cards, outlined until the user acts (bit c - 1)
   bool hintPlanned = false;     // the demo has shown its next choice as a hint
+  bool demoPlaying = false;     // the demo plays the user's seat: its hands count apart in the statistics
   // What both players have seen this hand beyond the cards played: the cards of each
   // player's hand laid face up (bit c - 1) and the suits each did not follow (bit s - 1).
   std::array<std::uint32_t, 3> shownCards{};

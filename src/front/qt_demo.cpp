@@ -26,6 +26,7 @@ void DemoFront::start(int against) {
   running_ = true;
   userComputer_ = g_.computerPlayer;
   g_.computerPlayer = static_cast<std::uint8_t>(against);  // 0 Classic, 1 Expert
+  g_.demoPlaying = true;
   QCoreApplication::instance()->installEventFilter(this);
   timer_.start(0);
 }
@@ -51,6 +52,7 @@ void DemoFront::stop(bool restart) {
   timer_.stop();
   QCoreApplication::instance()->removeEventFilter(this);
   g_.computerPlayer = userComputer_;
+  g_.demoPlaying = false;
   g_.hintCards = 0;
   g_.hintPlanned = false;
   if (restart) {

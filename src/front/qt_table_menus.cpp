@@ -31,9 +31,11 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
   for (int i = 1; i <= 17; ++i) addItem(music, "canzoni", i, QString(), true);
   connect(music, &QMenu::aboutToShow, this, [this] { choose("menu_music", 0); });
 
-  QAction* about = bar->addAction(QStringLiteral("&Info"));
-  actions_[{"menu_about", 0}] = about;
-  connect(about, &QAction::triggered, this, [this] { choose("menu_about", 0); });
+  // "&Info" opens a menu: its first item shows the information box, as the bar's item of the
+  // design did, and beside it the statistics the game keeps.
+  QMenu* info = addMenu(bar, nullptr, "menu_info", QStringLiteral("&Info"));
+  addItem(info, "menu_about", 0, QStringLiteral("&Info"), false);
+  addItem(info, "menu_statistics", 0, QCoreApplication::translate("rov", "&Statistics…"), false);
 
   QMenu* help = addMenu(bar, nullptr, "help", QStringLiteral("&Help"));
   QMenu* dealer = addMenu(nullptr, help, "aiuto_cartaio", QStringLiteral("Dealer"));

@@ -10,6 +10,7 @@
 #include "base/translatable.h"
 #include "rules/deal_file.h"
 #include "rules/hand_scoring.h"
+#include "scoring/statistics_record.h"
 #include "scoring/text_cursor.h"
 
 namespace rov {
@@ -143,6 +144,9 @@ Task<> risultato(Game& g) {
   if (w != 0) {
     g.gameWinners[g.gameNumber] = static_cast<std::uint8_t>(w);
     outcome = matchOutcome(g.gameNumber, g.gameWinners);
+  }
+  recordHandStatistics(g, w, outcome == MatchOutcome::MatchOver, replayed);  // before the match sums are cleared
+  if (w != 0) {
     const double resultX = 140 + 400 * (w - 1);
     cur.setColour(kDarkRed);
     cur.endLine();

@@ -72,3 +72,8 @@ add_test(NAME e2e.CardSoundsThroughASoundServer
           ${ROV_E2E_SHOTS}/card-sound)
 set_tests_properties(e2e.CardSoundsThroughASoundServer PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 PROCESSORS 2
   FIXTURES_REQUIRED e2e-installed)
+
+# "Info" > "Statistics…" beside the table from a file of twelve matches: the plot, a maximise, "Reset" asking first.
+add_test(NAME e2e.StatisticsWindow
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/statistics_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/statistics)
+set_tests_properties(e2e.StatisticsWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)

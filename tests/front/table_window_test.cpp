@@ -299,6 +299,7 @@ TEST_F(TableWindowTest, TheMenuBarHasTheDesignsItemsInOrder) {
   EXPECT_EQ(captions(window.action("game_rate")->menu()), QStringList({"Low", "Middle", "High"}));
   EXPECT_EQ(captions(window.action("menu_sounds")->menu()), QStringList({"&Card rustle"}));
   EXPECT_EQ(captions(window.action("fruscio")->menu()), QStringList({"No", "Yes"}));
+  EXPECT_EQ(captions(window.action("menu_info")->menu()), QStringList({"&Info", "&Statistics…"}));
   EXPECT_EQ(captions(window.action("help")->menu()),
             QStringList({"Dealer", "Adversary", "&Hint", "How to &play here", "&Demo"}));
   EXPECT_EQ(
