@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "front/qt_margin_plot.h"
@@ -168,6 +169,8 @@ void StatisticsWindow::open() {
   refresh();
   if (!placed_ && parentWidget()) {  // the first time over the table's middle; then where the user left it
     placed_ = true;
+    const QRect table = parentWidget()->geometry();
+    resize(std::min(width(), table.width()), std::min(height(), table.height()));
     move(parentWidget()->geometry().center() - rect().center());
   }
   show();

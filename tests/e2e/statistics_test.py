@@ -4,7 +4,7 @@
 The data folder holds a statistics file of twelve matches. From the table "Info" >
 "Statistics..." is chosen by keyboard while the game waits for the cut; the window opens
 in front of the table with the margins plotted (bars of the won and the lost colour), the
-table's game goes on behind it (the pack is cut), and the window is maximised and restored.
+window is maximised and restored, and the table's game goes on beside it (the pack is cut).
 "Reset..." asks first: Escape leaves the file byte for byte as it was, "Yes" writes a fresh
 one. With a third argument the screen showing the window is saved there as a PNG picture
 (docs/images/statistics.png).
@@ -13,11 +13,10 @@ usage: statistics_test.py PROGRAM SHOTS_DIR [PICTURE [SCREEN]]
 """
 
 import shutil
-import sys
 import time
 
 from table_player import LONG, Player
-from table_session import Failure, Session, close_to, run_script, sanitizer_report, wait_for
+from table_session import Failure, Session, close_to, quit_by_menu, reported, run_script, wait_for
 
 FIXTURE = (b"Rovagnolo statistics 1\n"
            b"player\n"
@@ -52,7 +51,7 @@ def main(program, shots, picture=None, screen="1280x1024"):
     shutil.rmtree(shots, ignore_errors=True)
     s = Session(program, shots, screen=screen, window_manager=True,
                 prepare=lambda s: s.write_file("statistics", FIXTURE))
-    try:
+    with reported(s) as run:
         p = Player(s, log=lambda line: None)
         p.wait_table()
         if len(s.windows("Statistics")):
@@ -79,6 +78,8 @@ def main(program, shots, picture=None, screen="1280x1024"):
         s.keep("statistics-maximised", big)
         s.set_maximised(False, window)
         time.sleep(0.5)
+        s.xdotool("windowmove", window, 0, 40)  # off the pack, which lies in the table's middle
+        time.sleep(0.3)
         p.cut(keep=False)
 
         # "Reset..." asks first: Escape keeps the file, "Yes" writes a fresh one.
@@ -97,24 +98,10 @@ def main(program, shots, picture=None, screen="1280x1024"):
         if bars(s.shot(window)) != (0, 0):
             raise Failure("the plot still shows margins after the reset")
 
-        s.close_window(s.table)
-        code = s.wait_exit(LONG)
-        errors = s.stderr()
-        if code != 0:
-            raise Failure("the program ended with code %d:\n%s" % (code, errors))
-        if sanitizer_report(errors):
-            raise Failure("the sanitizers reported:\n" + errors)
+        quit_by_menu(s, LONG)
         print("statistics window: %d won and %d lost pixels of bars" % (won, lost))
         return 0
-    except Failure as e:
-        try:
-            s.keep("failure", window="root")
-        except Exception:
-            pass
-        print("FAILED: %s\nprogram's standard error:\n%s" % (e, s.stderr()), file=sys.stderr)
-        return 1
-    finally:
-        s.stop()
+    return run.code
 
 
 if __name__ == "__main__":
