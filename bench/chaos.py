@@ -253,6 +253,9 @@ class Chaos:
 CARD_W, CARD_H = 816 * 800 / 15432.0 * 1.1, 1320 * 600 / 12360.0 * 1.1
 
 
+HOWTO_TITLE = "How to play here"
+
+
 def calm_table(s):
     """The table's geometry read afresh, with the card size the game uses."""
     t = Table(s.shot())
@@ -378,6 +381,11 @@ def main(program, out):
         x = XConnection(s.display)
         for window in [s.table] + s.windows(RESULT_TITLE):
             x.set_maximised(window, True)
+        # "How to play here", opened by a storm's F1, would lie over the table.
+        for window in s.iconified(HOWTO_TITLE):
+            s.restore(window)
+        for window in s.windows(HOWTO_TITLE):
+            x.close_window(window)
         x.close()
         time.sleep(1.5)
         result = settle(s, p)
