@@ -40,14 +40,14 @@ HowToPicture::HowToPicture(std::function<QImage(QSize)> make, QWidget* parent)
   setMinimumWidth(200);
 }
 
-// Made again at every new size, so the picture is as sharp as the table at that size.
-void HowToPicture::resizeEvent(QResizeEvent*) {
-  if (width() > 0 && height() > 0) image_ = make_(size());
-}
-
+// Made when it comes into sight, at the size it is seen at, so it is as sharp as the table at
+// that size, and a window dragged wider paints again only the pictures in sight.
 void HowToPicture::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  if (!image_.isNull()) p.drawImage(rect(), image_);
+  if (madeFor_ != size()) {
+    image_ = make_(size());
+    madeFor_ = size();
+  }
+  QPainter(this).drawImage(rect(), image_);
 }
 
 HowToWindow::HowToWindow(const Game& game, QWidget* parent) : QWidget(parent, Qt::Window), game_(game) {

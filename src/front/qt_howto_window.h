@@ -24,15 +24,16 @@ class HowToPicture final : public QWidget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override { return width * 3 / 4; }
   QSize sizeHint() const override { return {400, 300}; }
+  // The picture as last painted (none before it was first in sight).
   const QImage& image() const { return image_; }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   std::function<QImage(QSize)> make_;
   QImage image_;
+  QSize madeFor_;
 };
 
 class HowToWindow final : public QWidget {

@@ -197,29 +197,38 @@ TEST_F(HowToWindowTest, OpensScrollsAndClosesBesideAWaitingGameAndLeavesItAsItWa
   EXPECT_EQ(howTo->windowModality(), Qt::NonModal);
   EXPECT_TRUE(QTest::qWaitForWindowExposed(howTo));
 
-  // Each picture is its scene as the table shows it, at the picture's own size.
+  // Each picture, once scrolled into sight, is its scene as the table shows it at the picture's own size.
   ASSERT_EQ(howTo->pictures().size(), 6u);
+  EXPECT_FALSE(howTo->pictures().front()->image().isNull());
+  EXPECT_TRUE(howTo->pictures().back()->image().isNull()) << "a picture out of sight was painted";
   const HowToScenes& s = howTo->scenes();
   const TableScene* order[] = {&s.cut, &s.declaration, &s.exchange, &s.answer, &s.trick};
   for (int i = 0; i < 6; ++i) {
-    const HowToPicture* p = howTo->pictures()[i];
+    HowToPicture* p = howTo->pictures()[i];
+    howTo->scrollArea()->ensureWidgetVisible(p, 0, 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(p->visibleRegion().isEmpty());
     const QImage& image = p->image();
-    ASSERT_FALSE(image.isNull());
+    ASSERT_FALSE(image.isNull()) << i;
     EXPECT_EQ(image.size(), p->size() * p->devicePixelRatioF());
     EXPECT_EQ(image, i < 5 ? tablePicture(*order[i], p->size()) : resultPicture(howTo->sheet(), p->size())) << i;
   }
 
-  // It scrolls to its end, and its pictures follow its width.
+  // It scrolls to its end, and the pictures in sight follow its width.
   QScrollBar* bar = howTo->scrollArea()->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
   bar->setValue(bar->maximum());
   QApplication::processEvents();
   EXPECT_TRUE(howTo->pictures().front()->visibleRegion().isEmpty());
   EXPECT_FALSE(howTo->pictures().back()->visibleRegion().isEmpty());
-  const int narrow = howTo->pictures().front()->image().width();
+  const int narrow = howTo->pictures().back()->image().width();
   howTo->resize(howTo->width() + 300, howTo->height());
   QApplication::processEvents();
-  EXPECT_GT(howTo->pictures().front()->image().width(), narrow);
+  bar->setValue(bar->maximum());
+  QApplication::processEvents();
+  EXPECT_GT(howTo->pictures().back()->image().width(), narrow);
+  EXPECT_EQ(howTo->pictures().back()->image().size(),
+            howTo->pictures().back()->size() * howTo->pictures().back()->devicePixelRatioF());
 
   // Asked again, the same window comes forward.
   const int windows = int(QApplication::topLevelWidgets().size());
