@@ -19,6 +19,16 @@
         <translation>Esperto</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Show &amp;guidance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Playable cards</source>
+        <translation>Carte gioca&amp;bili</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>&amp;Statistics…</source>
         <translation>&amp;Statistiche…</translation>
@@ -384,14 +394,14 @@
         <translation>l&apos;ultimo</translation>
     </message>
     <message>
-        <location filename="../src/front/qt_statistics_window.cpp" line="+43"/>
-        <location line="+173"/>
+        <location filename="../src/front/qt_statistics_window.cpp" line="+44"/>
+        <location line="+175"/>
         <location line="+14"/>
         <source>Statistics</source>
         <translation>Statistiche</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-178"/>
         <source>Matches, games and hands</source>
         <translation>Incontri, partite e mani</translation>
     </message>
@@ -516,7 +526,7 @@
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>Played by the demo, counted apart: %1 matches, %2 hands.</source>
         <translation>Giocati dalla dimostrazione, contati a parte: %1 incontri, %2 mani.</translation>
     </message>
@@ -575,6 +585,96 @@
         <location line="+25"/>
         <source>Cannot save the statistics (%1): the hands are not counted.</source>
         <translation>Impossibile salvare le statistiche (%1): le mani non vengono contate.</translation>
+    </message>
+    <message>
+        <location filename="../src/guidance/guidance_line.cpp" line="+16"/>
+        <source>Hearts</source>
+        <translation>Cuori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diamonds</source>
+        <translation>Quadri</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clubs</source>
+        <translation>Fiori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spades</source>
+        <translation>Picche</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Answer the computer&apos;s White: choose Ok, or White if your hand is White too.</source>
+        <translation>Rispondi al White del computer: scegli Ok, oppure White se anche la tua mano è White.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Answer the computer&apos;s declaration: choose Ok, or raise cards of one suit and choose Equal or Not enough.</source>
+        <translation>Rispondi alla dichiarazione del computer: scegli Ok, oppure alza carte di un solo seme e scegli Equal o Not enough.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Answer the computer&apos;s declaration: choose Ok, or raise your set and choose Show.</source>
+        <translation>Rispondi alla dichiarazione del computer: scegli Ok, oppure alza il tuo tris o poker e scegli Show.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Answer the computer&apos;s declaration: choose your answer in the list.</source>
+        <translation>Rispondi alla dichiarazione del computer: scegli la risposta nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Play a card: click it in your hand.</source>
+        <translation>Gioca una carta: fai clic su di essa nella tua mano.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play a card of %1: you must follow the led suit.</source>
+        <translation>Gioca una carta di %1: devi rispondere al seme.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play any card: you have no %1.</source>
+        <translation>Gioca una carta qualsiasi: non hai %1.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Read the message, then close it to go on.</source>
+        <translation>Leggi il messaggio, poi chiudilo per continuare.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The computer is dealing.</source>
+        <translation>Il computer sta distribuendo le carte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The cards are being dealt for you.</source>
+        <translation>Le carte vengono distribuite per te.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cut the pack: click on the pack in the middle of the table.</source>
+        <translation>Taglia il mazzo: fai clic sul mazzo al centro del tavolo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Raise the cards of your declaration, then choose it in the list.</source>
+        <translation>Alza le carte della tua dichiarazione, poi sceglila nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lift as many cards of the pack as of your hand, then click OK (lifted: %1 of your hand, %2 of the pack).</source>
+        <translation>Alza tante carte del mazzo quante della tua mano, poi fai clic su OK (alzate: %1 della mano, %2 del mazzo).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The hand is over: choose in the result window.</source>
+        <translation>La mano è finita: scegli nella finestra dei risultati.</translation>
     </message>
 </context>
 </TS>

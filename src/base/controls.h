@@ -61,6 +61,8 @@ struct Menus {
   std::array<MenuItem, 4> velocita_gioco;       // (1..3) "Low", "Middle", "High"
   std::array<MenuItem, 2> menu_card_rustle;     // (0..1) "No", "Yes"
   std::array<MenuItem, 2> menu_computer;        // (0..1) "Classic", "Expert"
+  MenuItem menu_show_guidance;                  // "Show guidance"
+  MenuItem menu_playable_cards;                 // "Playable cards"
   MenuItem nomusic;                             // (0) "None"
   MenuItem all;                                 // (0) "MODO SEQUENZIALE"
   std::array<MenuItem, 18> canzoni;             // (1..17) the pieces

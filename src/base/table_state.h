@@ -79,6 +79,10 @@ struct TableState : Controls {
   std::uint32_t hintCards = 0;  // the hint's cards, outlined until the user acts (bit c - 1)
   bool hintPlanned = false;     // the demo has shown its next choice as a hint
   bool demoPlaying = false;     // the demo plays the user's seat: its hands count apart in the statistics
+  // Beside the design: the line under the table that says what the game waits for (on by
+  // default), and the cards and list entries the rules forbid shown greyed (off by default).
+  bool showGuidance = true;
+  bool playableCards = false;
   // What both players have seen this hand beyond the cards played: the cards of each
   // player's hand laid face up (bit c - 1) and the suits each did not follow (bit s - 1).
   std::array<std::uint32_t, 3> shownCards{};

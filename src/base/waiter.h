@@ -83,6 +83,8 @@ class Waiter {
   // in the same batch has been handed out. Input for the game is ignored until then,
   // so two clicks that arrive together never answer one wait twice.
   bool answered() const { return userWait_ && !held() && userWait_->holds(); }
+  // A wait for the user is in progress (a message box's wait for its OK among them).
+  bool waitsForUser() const { return userWait_ != nullptr; }
 
  protected:
   friend class PauseAwaiter;

@@ -11,6 +11,7 @@
 #include "front/qt_storage.h"
 #include "front/qt_table_window.h"
 #include "options/computer_option.h"
+#include "options/guidance_option.h"
 #include "options/music_catalogue.h"
 #include "options/options.h"
 
@@ -63,10 +64,13 @@ OptionsFrontEnd::OptionsFrontEnd(TableWindow& table, Game& g, Storage& storage)
   Set_Read(g);
   applySettings(g);
   Computer_Read(g);
+  Guidance_Read(g);
 
   table.setHandler("velocita_gioco", [](Game& g, int i) { velocita_gioco_Click(g, i); });
   table.setHandler("menu_card_rustle", [](Game& g, int i) { menu_card_rustle_Click(g, i); });
   table.setHandler("menu_computer", [](Game& g, int i) { menu_computer_Click(g, i); });
+  table.setHandler("menu_show_guidance", [](Game& g, int) { menu_show_guidance_Click(g); });
+  table.setHandler("menu_playable_cards", [](Game& g, int) { menu_playable_cards_Click(g); });
   table.setHandler("nomusic", [this](Game&, int i) { music_.nomusic_Click(i); });
   table.setHandler("all", [this](Game&, int i) { music_.all_Click(i); });
   table.setHandler("canzoni", [this](Game&, int i) { music_.canzoni_Click(i); });

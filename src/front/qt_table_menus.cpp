@@ -19,6 +19,9 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
   QMenu* computer = addMenu(nullptr, options, "menu_computer_choice", QCoreApplication::translate("rov", "&Computer"));
   addItem(computer, "menu_computer", 0, QCoreApplication::translate("rov", "Classic"), true);
   addItem(computer, "menu_computer", 1, QCoreApplication::translate("rov", "Expert"), true);
+  // Beside the design: the aids that teach the table, each turned on and off by itself.
+  addItem(options, "menu_show_guidance", 0, QCoreApplication::translate("rov", "Show &guidance"), true);
+  addItem(options, "menu_playable_cards", 0, QCoreApplication::translate("rov", "&Playable cards"), true);
 
   QMenu* sounds = addMenu(bar, nullptr, "menu_sounds", QStringLiteral("&Sounds"));
   QMenu* rustle = addMenu(nullptr, sounds, "fruscio", QStringLiteral("&Card rustle"));
@@ -91,6 +94,8 @@ void TableMenus::apply(const Menus& m) {
   for (int i = 1; i <= 3; ++i) set("velocita_gioco", i, m.velocita_gioco[i]);
   for (int i = 0; i <= 1; ++i) set("menu_card_rustle", i, m.menu_card_rustle[i]);
   for (int i = 0; i <= 1; ++i) set("menu_computer", i, m.menu_computer[i]);
+  set("menu_show_guidance", 0, m.menu_show_guidance);
+  set("menu_playable_cards", 0, m.menu_playable_cards);
   set("nomusic", 0, m.nomusic);
   set("all", 0, m.all);
   for (int i = 1; i <= 17; ++i) {

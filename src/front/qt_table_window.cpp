@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <cmath>
 
 #include "base/game.h"
@@ -20,6 +22,7 @@
 #include "front/qt_table_controls.h"
 #include "front/qt_table_menus.h"
 #include "front/qt_table_view.h"
+#include "guidance/guidance_line.h"
 #include "help/help_texts.h"
 
 namespace rov {
@@ -37,6 +40,7 @@ TableWindow::TableWindow(Waiter& waiter, QWidget* parent) : QMainWindow(parent),
   setCentralWidget(view_);
   controls_ = new TableControls(view_);
   menus_ = new TableMenus(menuBar());
+  makeGuidanceLine();
 
   // The hint's outline stays until the user acts on the table, the list or "OK".
   view_->onPressed = [this](double x, double y) {
@@ -89,8 +93,36 @@ QAction* TableWindow::action(const std::string& name, int index) const { return 
 
 QWidget* TableWindow::control(const std::string& name, int index) const { return controls_->widget(name, index); }
 
+// Black on the status bar's light grey, 16 pixels high, one line that keeps its height when
+// empty: the table above resizes only when the line is shown or hidden.
+void TableWindow::makeGuidanceLine() {
+  guidance_ = new QLabel(this);
+  guidance_->setObjectName(QStringLiteral("guidance"));
+  QFont font = guidance_->font();
+  font.setPixelSize(16);
+  guidance_->setFont(font);
+  guidance_->setFixedHeight(guidance_->fontMetrics().height() + 10);
+  guidance_->setContentsMargins(8, 0, 8, 0);
+  QPalette palette = guidance_->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  guidance_->setPalette(palette);
+  QStatusBar* bar = statusBar();
+  QPalette barPalette = bar->palette();
+  barPalette.setColor(QPalette::Window, QColor(0xEE, 0xEE, 0xEE));
+  bar->setPalette(barPalette);
+  bar->setAutoFillBackground(true);
+  bar->setSizeGripEnabled(false);
+  bar->addWidget(guidance_, 1);
+  bar->hide();  // until the game's option says
+}
+
 void TableWindow::applyState() {
   if (!game_) return;
+  QStatusBar* bar = statusBar();
+  if (bar->isHidden() == game_->showGuidance) bar->setVisible(game_->showGuidance);
+  const QString line =
+      game_->showGuidance ? QString::fromStdString(guidanceLine(*game_, momentOf(waiter_))) : QString();
+  if (guidance_->text() != line) guidance_->setText(line);
   controls_->apply(*game_, view_->pixelsPerUnitX(), view_->pixelsPerUnitY());
   std::vector<QRectF> outlines;
   for (int c = 1; c <= kCards; ++c)
@@ -173,7 +205,10 @@ void TableWindow::showMessage(const std::string& text, const std::string& title)
   box->setWindowModality(Qt::NonModal);
   // The game stands still while the box waits for its OK.
   waiter_.hold();
-  connect(box, &QMessageBox::finished, this, [this] { waiter_.release(); });
+  connect(box, &QMessageBox::finished, this, [this] {
+    waiter_.release();
+    applyState();  // the guidance line: the game waits for the user again, or goes on
+  });
   box->show();  // open() would make it window-modal again
 }
 

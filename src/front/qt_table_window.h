@@ -12,6 +12,7 @@
 #include "base/table_port.h"
 
 class QAction;
+class QLabel;
 
 namespace rov {
 
@@ -65,6 +66,8 @@ class TableWindow final : public QMainWindow, public TablePort {
   void playCardSound() override;
 
   TableView& view() const { return *view_; }
+  // The guidance line under the table (in the status bar, outside the table's 800 x 600 units).
+  QLabel& guidance() const { return *guidance_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,12 +76,14 @@ class TableWindow final : public QMainWindow, public TablePort {
   // Runs a handler of the game, then shows its effects and wakes the waiter.
   void handle(const std::function<void(Game&)>& handler);
   void handleNamed(const std::string& name, int index);
+  void makeGuidanceLine();
 
   Waiter& waiter_;
   Game* game_ = nullptr;
   TableView* view_ = nullptr;
   TableControls* controls_ = nullptr;
   TableMenus* menus_ = nullptr;
+  QLabel* guidance_ = nullptr;
   std::map<std::string, Handler> handlers_;
 };
 

@@ -64,7 +64,9 @@ class Table:
         if self.top is None:
             raise Failure("no green table in the window")
         self.width = shot.width
-        self.height = shot.height - self.top
+        # The table ends where the window does, or above the guidance line when it is shown.
+        bottom = next((y for y in range(shot.height - 1, self.top, -1) if shot.is_green(2, y)), shot.height - 1)
+        self.height = bottom + 1 - self.top
 
     def px(self, ux, uy):
         return ux * self.width / 800.0, self.top + uy * self.height / 600.0

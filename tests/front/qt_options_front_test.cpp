@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QFile>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -58,6 +59,32 @@ TEST(OptionsFrontEnd, TheMenusShowTheSettingsAndTheirChoices) {
   EXPECT_TRUE(table.action("canzoni", 4)->isChecked());
   EXPECT_FALSE(table.action("canzoni", 1)->isChecked());
   EXPECT_FALSE(table.action("all", 0)->isChecked());
+}
+
+// The table aids: read from their own file at start-up, turned on and off from "&Options".
+TEST(OptionsFrontEnd, TheTableAidsFollowTheirFileAndTheirMenuItems) {
+  QTemporaryDir dir;
+  FileStorage storage(dir.path());
+  ASSERT_TRUE(storage.write("guidance", "Show guidance: No\nPlayable cards: Yes\n"));
+  QtWaiter waiter;
+  TableWindow table(waiter);
+  test::HeadlessSheet sheet;
+  SeededRandom random(1);
+  Game g(Ports{table, sheet, waiter, storage, random});
+  table.attach(g);
+  OptionsFrontEnd options(table, g, storage);
+  EXPECT_FALSE(table.action("menu_show_guidance")->isChecked());
+  EXPECT_TRUE(table.action("menu_playable_cards")->isChecked());
+  EXPECT_TRUE(table.statusBar()->isHidden());
+
+  table.action("menu_show_guidance")->trigger();
+  table.action("menu_playable_cards")->trigger();
+  EXPECT_TRUE(g.showGuidance);
+  EXPECT_FALSE(g.playableCards);
+  EXPECT_TRUE(table.action("menu_show_guidance")->isChecked());
+  EXPECT_FALSE(table.action("menu_playable_cards")->isChecked());
+  EXPECT_FALSE(table.statusBar()->isHidden());
+  EXPECT_EQ(storage.read("guidance"), "Show guidance: Yes\nPlayable cards: No\n");
 }
 
 TEST(OptionsFrontEnd, TheAudioModuleLoadsOrTheGamePlaysInSilence) {

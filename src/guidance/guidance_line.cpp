@@ -1,0 +1,102 @@
+// The guidance line's sentences and the states they belong to.
+#include "guidance/guidance_line.h"
+
+#include <array>
+
+#include "base/translatable.h"
+#include "exchange/exchange_rules.h"
+
+namespace rov {
+
+namespace {
+
+using D = Declaration;
+
+// The suits as the line names them (the table's own messages keep the design's words).
+constexpr std::array<const char*, 5> kSuits = {"", QT_TRANSLATE_NOOP("rov", "Hearts"),
+                                               QT_TRANSLATE_NOOP("rov", "Diamonds"), QT_TRANSLATE_NOOP("rov", "Clubs"),
+                                               QT_TRANSLATE_NOOP("rov", "Spades")};
+
+bool unplayed(int c) { return c >= 1 && c <= kCards; }
+
+bool allPlayed(const Game& g) {
+  for (int p = 1; p <= 2; ++p)
+    for (int s = 1; s <= 12; ++s)
+      if (unplayed(g.hands[p][s])) return false;
+  return true;
+}
+
+bool holdsSuit(const Game& g, int suit) {
+  for (int s = 1; s <= 12; ++s)
+    if (unplayed(g.hands[1][s]) && Seme(g.hands[1][s]) == suit) return true;
+  return false;
+}
+
+// The deal runs from the deal phase's start until the first declaration box is shown.
+bool dealing(const Game& g) { return g.phase == kDealPhase && !g.TxtPlayer[1].visible && !g.TxtPlayer[2].visible; }
+
+const char* answerPattern(int computerCode) {
+  switch (computerCode) {
+    case D::White:
+      return QT_TRANSLATE_NOOP("rov", "Answer the computer's White: choose Ok, or White if your hand is White too.");
+    case D::SameSuit:
+      return QT_TRANSLATE_NOOP(
+          "rov",
+          "Answer the computer's declaration: choose Ok, or raise cards of one suit and choose Equal or Not enough.");
+    case D::TrisOrPoker:
+      return QT_TRANSLATE_NOOP("rov",
+                               "Answer the computer's declaration: choose Ok, or raise your set and choose Show.");
+    default: return QT_TRANSLATE_NOOP("rov", "Answer the computer's declaration: choose your answer in the list.");
+  }
+}
+
+std::string cardLine(const Game& g) {
+  const auto say = [&g](const char* pattern) { return g.table.translated(pattern); };
+  // The computer leads: its card of this trick lies on the table.
+  if (g.trickLeader != 2 || !unplayed(g.trickCards[2]))
+    return say(QT_TRANSLATE_NOOP("rov", "Play a card: click it in your hand."));
+  const int suit = Seme(g.trickCards[2]);
+  const std::string name = say(kSuits[suit]);
+  if (holdsSuit(g, suit))
+    return fillPattern(say(QT_TRANSLATE_NOOP("rov", "Play a card of %1: you must follow the led suit.")), {name});
+  return fillPattern(say(QT_TRANSLATE_NOOP("rov", "Play any card: you have no %1.")), {name});
+}
+
+}  // namespace
+
+GameMoment momentOf(const Waiter& w) {
+  if (w.held()) return GameMoment::MessageOpen;
+  if (w.waitsForUser() && !w.answered()) return GameMoment::AwaitingUser;
+  return GameMoment::Moving;
+}
+
+std::string guidanceLine(const Game& g, GameMoment moment) {
+  const auto say = [&g](const char* pattern) { return g.table.translated(pattern); };
+  if (moment == GameMoment::MessageOpen)
+    return say(QT_TRANSLATE_NOOP("rov", "Read the message, then close it to go on."));
+  if (moment == GameMoment::Moving) {
+    if (!dealing(g)) return {};
+    return g.dealer == 2 ? say(QT_TRANSLATE_NOOP("rov", "The computer is dealing."))
+                         : say(QT_TRANSLATE_NOOP("rov", "The cards are being dealt for you."));
+  }
+  if (g.phase == kDealerChoicePhase)
+    return say(QT_TRANSLATE_NOOP("rov", "Cut the pack: click on the pack in the middle of the table."));
+  if (g.phase == kSelectionPhase && g.List1.left != kAway && g.inputLocked == 0) {
+    if (g.declarationCode[2] == D::None)
+      return say(QT_TRANSLATE_NOOP("rov", "Raise the cards of your declaration, then choose it in the list."));
+    return say(answerPattern(g.declarationCode[2]));
+  }
+  if (g.phase == kExchangePhase && g.LblOK.visible) {
+    const ExchangeSelection sel = liftedForExchange(g);
+    return fillPattern(
+        say(QT_TRANSLATE_NOOP("rov",
+                              "Lift as many cards of the pack as of your hand, then click OK (lifted: %1 "
+                              "of your hand, %2 of the pack).")),
+        {std::to_string(sel.slots.size()), std::to_string(sel.positions.size())});
+  }
+  if (g.phase == kTrickPhase && !allPlayed(g) && g.inputLocked == 0 && g.chosenCard == 0) return cardLine(g);
+  if (allPlayed(g)) return say(QT_TRANSLATE_NOOP("rov", "The hand is over: choose in the result window."));
+  return {};
+}
+
+}  // namespace rov

@@ -1,0 +1,122 @@
+// The table aids in the table window: the guidance line sits under the table,
+// outside its 800 x 600 units, and with both aids off the window is pixel for
+// pixel the table as drawn.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include "base/card_drawing.h"
+#include "exchange/fixed_table.h"
+#include "front/qt_surface.h"
+#include "front/qt_table_view.h"
+#include "front/qt_table_window.h"
+#include "guidance/guidance_line.h"
+
+namespace rov::test {
+namespace {
+
+// The computer's twelve and the pack; the user holds the twelve left: Hearts and Diamonds among them.
+const std::vector<int> kComputer = {card(A, 1), card(N7, 3), card(N8, 3), card(N9, 3), card(N10, 3), card(J, 3),
+                                    card(Q, 3), card(K, 3),  card(A, 3),  card(N7, 4), card(N8, 4),  card(N9, 4)};
+const std::vector<int> kPack = {card(N10, 4), card(J, 4),  card(Q, 4),  card(K, 4),
+                                card(A, 4),   card(N7, 1), card(N8, 1), card(N7, 2)};
+
+class GuidanceWindow : public ::testing::Test {
+ protected:
+  GuidanceWindow() : game(Ports{window, sheet, waiter, storage, random}) {
+    window.attach(game);
+    window.resize(1000, 800);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  ~GuidanceWindow() override { task.reset(); }
+
+  // The computer has led the Ace of Hearts and the game waits for the user's card.
+  void waitForTheUsersCard() {
+    dealFixed(game, 1, kComputer, kPack);
+    game.phase = kTrickPhase;
+    game.trickLeader = 2;
+    game.hands[2][1] += kPlayed;
+    game.trickCards = {0, 0, static_cast<std::uint8_t>(card(A, 1))};
+    placeCard(game, card(A, 1), trickLeft(game), computerTrickTop(game));
+    task.emplace([](Game& g) -> Task<> { co_await g.waitUntil([&g] { return g.chosenCard != 0; }); }(game));
+    waiter.actor = [] { return false; };
+    waiter.run(*task);
+    settle();
+  }
+  void settle() {
+    window.applyState();
+    QApplication::processEvents();
+  }
+  // The table's area of the window, and the table drawn afresh at that size.
+  QImage tableArea() { return window.grab(window.view().geometry()).toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage drawn() {
+    return renderTable(window.view().surface().drawing(), window.view().size()).convertToFormat(QImage::Format_RGB32);
+  }
+
+  VirtualWaiter waiter;
+  TableWindow window{waiter};
+  HeadlessSheet sheet;
+  MemoryStorage storage;
+  PackRandom random;
+  Game game;
+  std::optional<Task<>> task;
+};
+
+TEST_F(GuidanceWindow, WithBothAidsOffTheWindowIsTheTableAsDrawn) {
+  game.showGuidance = false;
+  game.playableCards = false;
+  waitForTheUsersCard();
+  EXPECT_FALSE(window.statusBar()->isVisible());
+  // The table takes the whole client area under the menu bar, as it always did.
+  EXPECT_EQ(window.view().geometry(),
+            QRect(0, window.menuBar()->height(), window.width(), window.height() - window.menuBar()->height()));
+  EXPECT_EQ(tableArea(), drawn());
+
+  // Turning the line on and off again leaves the window as it was, every pixel.
+  const QImage before = window.grab().toImage();
+  game.showGuidance = true;
+  settle();
+  EXPECT_TRUE(window.statusBar()->isVisible());
+  game.showGuidance = false;
+  settle();
+  EXPECT_EQ(window.grab().toImage(), before);
+}
+
+TEST_F(GuidanceWindow, TheLineLiesUnderTheTableAndSaysWhatTheGameWaitsFor) {
+  waitForTheUsersCard();
+  ASSERT_TRUE(game.showGuidance);  // the default
+  const QLabel& line = window.guidance();
+  EXPECT_TRUE(line.isVisible());
+  EXPECT_EQ(line.text().toStdString(), "Play a card of Hearts: you must follow the led suit.");
+  EXPECT_EQ(line.text().toStdString(), guidanceLine(game, GameMoment::AwaitingUser));
+  EXPECT_GE(line.font().pixelSize(), 12);
+  // Outside the table: the view ends where the status bar begins, and the table in it is
+  // the drawing at the view's size.
+  const QRect bar = window.statusBar()->geometry();
+  EXPECT_EQ(window.view().geometry().bottom() + 1, bar.top());
+  EXPECT_EQ(bar.bottom() + 1, window.height());
+  EXPECT_EQ(tableArea(), drawn());
+
+  // A message box: the line says so, and once it is closed the card is awaited again.
+  window.showMessage("You have Hearts");
+  settle();
+  EXPECT_EQ(line.text().toStdString(), "Read the message, then close it to go on.");
+  waiter.release();
+  settle();
+  EXPECT_EQ(line.text().toStdString(), "Play a card of Hearts: you must follow the led suit.");
+
+  // The line keeps its height when it has nothing to say, so the table does not jump.
+  const QSize viewSize = window.view().size();
+  game.chosenCard = card(N7, 1);  // answered: the game is about to move
+  settle();
+  EXPECT_EQ(line.text(), QString());
+  EXPECT_EQ(window.view().size(), viewSize);
+}
+
+}  // namespace
+}  // namespace rov::test
