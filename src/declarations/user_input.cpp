@@ -34,66 +34,119 @@ void showList(Game& g) {
   g.List1.visible = true;
 }
 
-// workCards(1..n) are all of one suit; their point sum becomes declaredSum(1).
-bool suitAndSum(Game& g, int n) {
-  const int s = Seme(g.workCards[1]);
-  int sum = 0;
+// What Controllo_Selezione finds for a choice: the raised cards of the user's row in slot
+// order (sorted by rank for a straight), how many form the combination (0: they do not), and
+// the suit sum when the choice is summed. Reads the state only.
+struct Selection {
+  Pack cards{};
+  int count = 0;
+  int sum = -1;       // declaredSum(1) to write; -1 when the choice is not summed
+  bool none = false;  // nothing raised for a choice that needs cards: a beep
+};
+
+// cards(1..n) are all of one suit; their point sum goes to sum.
+bool suitAndSum(const Pack& cards, int n, int& sum) {
+  const int s = Seme(cards[1]);
+  sum = 0;
   bool oneSuit = true;
   for (int i = 1; i <= n; ++i) {
-    if (Seme(g.workCards[i]) != s) oneSuit = false;
-    sum += Val_Card(g.workCards[i]);
+    if (Seme(cards[i]) != s) oneSuit = false;
+    sum += Val_Card(cards[i]);
   }
-  g.declaredSum[1] = static_cast<std::uint8_t>(sum);
   return oneSuit;
 }
 
-// workCards(1..n), sorted by rank, climb one rank at a time within one suit.
-bool straight(const Game& g, int n) {
-  const int s = Seme(g.workCards[1]);
+// cards(1..n), sorted by rank, climb one rank at a time within one suit.
+bool straight(const Pack& cards, int n) {
+  const int s = Seme(cards[1]);
   for (int i = 2; i <= n; ++i)
-    if (Seme(g.workCards[i]) != s || ValCarta(g.workCards[i]) != ValCarta(g.workCards[i - 1]) + 1) return false;
+    if (Seme(cards[i]) != s || ValCarta(cards[i]) != ValCarta(cards[i - 1]) + 1) return false;
   return true;
 }
 
 // Every selected card has the rank of the one before.
-bool sameRank(const Game& g) {
-  for (int i = 2; i <= g.selectedCount; ++i)
-    if (ValCarta(g.workCards[i]) != ValCarta(g.workCards[i - 1])) return false;
+bool sameRank(const Pack& cards, int n) {
+  for (int i = 2; i <= n; ++i)
+    if (ValCarta(cards[i]) != ValCarta(cards[i - 1])) return false;
   return true;
 }
 
-// The chosen entry flashes beside the beep: with no sound the refusal is still seen.
-bool refuse(Game& g, bool redraw) {
-  g.table.beep();
-  g.table.flashListEntry(g.List1.selected);
-  if (redraw) Ridisegno_Carte(g);
-  return false;
+Selection selectionFor(const Game& g, int code) {
+  Selection sel;
+  int n = 0;
+  for (int s = 1; s <= 12; ++s) {
+    const int c = g.hands[1][s];
+    if (liesLifted(g, c, userRowY(g))) sel.cards[++n] = static_cast<std::int16_t>(c);
+  }
+  sel.count = n;
+  if (code == D::Ok || code == D::White) return sel;
+  if (n == 0) {
+    sel.none = true;
+    return sel;
+  }
+  bool valid = true;
+  if (g.declarationCode[2] == D::None) {
+    if (code == D::SameSuit) valid = suitAndSum(sel.cards, n, sel.sum);
+    if (code == D::Straight) {
+      ord_scale(sel.cards, n);
+      valid = straight(sel.cards, n);
+    }
+  } else if (g.declarationCode[2] == D::SameSuit && (code == D::Equal || code == D::NotEnough)) {
+    valid = suitAndSum(sel.cards, n, sel.sum);
+  }
+  if (!valid) sel.count = 0;
+  return sel;
 }
 
-// The check of the chosen entry against what the computer declared.
-bool choiceHolds(Game& g) {
-  const int code = g.declarationCode[1];
+// The check of the chosen entry against what the computer declared, on the selection found
+// (its sum in place of declaredSum(1), its count in place of selectedCount).
+enum class Verdict { Holds, Refused, RefusedRedrawn };
+
+Verdict verdictOf(const Game& g, int code, const Selection& sel) {
+  const int sum = sel.sum >= 0 ? sel.sum : g.declaredSum[1];
   switch (g.declarationCode[2]) {
     case D::None:
-      if (code == D::White && !isWhite(g.hands[1])) return refuse(g, false);
-      if (code == D::Straight && g.selectedCount < 3) return refuse(g, false);
-      if (code == D::TrisOrPoker && (g.selectedCount < 3 || !sameRank(g))) return refuse(g, false);
-      return true;
+      if (code == D::White && !isWhite(g.hands[1])) return Verdict::Refused;
+      if (code == D::Straight && sel.count < 3) return Verdict::Refused;
+      if (code == D::TrisOrPoker && (sel.count < 3 || !sameRank(sel.cards, sel.count))) return Verdict::Refused;
+      return Verdict::Holds;
     case D::White:
-      if (code == D::White && !isWhite(g.hands[1])) return refuse(g, false);  // a "White" needs a White hand
-      return true;
+      if (code == D::White && !isWhite(g.hands[1])) return Verdict::Refused;  // a "White" needs a White hand
+      return Verdict::Holds;
     case D::SameSuit:
-      if (code == D::Equal && g.declaredSum[1] != g.declaredSum[2]) return refuse(g, true);
-      if (code == D::NotEnough && g.declaredSum[1] <= g.declaredSum[2]) return refuse(g, true);
-      return true;
+      if (code == D::Equal && sum != g.declaredSum[2]) return Verdict::RefusedRedrawn;
+      if (code == D::NotEnough && sum <= g.declaredSum[2]) return Verdict::RefusedRedrawn;
+      return Verdict::Holds;
     case D::TrisOrPoker:
-      if (code != D::Show) return true;
-      if (!sameRank(g)) return refuse(g, true);
-      g.setCount[1] = g.selectedCount;
-      if (g.setCount[1] < g.setCount[2] || g.setCount[1] < 3) return refuse(g, true);
-      return true;
-    default: return true;
+      if (code != D::Show) return Verdict::Holds;
+      if (!sameRank(sel.cards, sel.count)) return Verdict::RefusedRedrawn;
+      if (sel.count < g.setCount[2] || sel.count < 3) return Verdict::RefusedRedrawn;
+      return Verdict::Holds;
+    default: return Verdict::Holds;
   }
+}
+
+bool needsCards(int code) { return code != D::White && code != D::Ok; }
+
+// Stores what Controllo_Selezione found, as the declaration's results read it.
+void keepSelection(Game& g, const Selection& sel) {
+  g.workCards = sel.cards;
+  g.selectedCount = static_cast<std::uint8_t>(sel.count);
+  if (sel.sum >= 0) g.declaredSum[1] = static_cast<std::uint8_t>(sel.sum);
+  if (sel.none) g.table.beep();
+}
+
+// The chosen entry flashes beside the beep: with no sound the refusal is still seen.
+bool choiceHolds(Game& g, int code, const Selection& sel) {
+  // Showing a set against a poker: the size shown is kept once its cards are all of one rank.
+  if (g.declarationCode[2] == D::TrisOrPoker && code == D::Show && sameRank(sel.cards, sel.count))
+    g.setCount[1] = static_cast<std::uint8_t>(sel.count);
+  const Verdict v = verdictOf(g, code, sel);
+  if (v == Verdict::Holds) return true;
+  g.table.beep();
+  g.table.flashListEntry(g.List1.selected);
+  if (v == Verdict::RefusedRedrawn) Ridisegno_Carte(g);
+  return false;
 }
 
 }  // namespace
@@ -104,33 +157,12 @@ void List1_MouseDown(Game& g, int row) {
   g.List1.left = kAway;
 }
 
-void Controllo_Selezione(Game& g) {
-  g.workCards.fill(0);
-  g.selectedCount = 0;
-  int n = 0;
-  for (int s = 1; s <= 12; ++s) {
-    const int c = g.hands[1][s];
-    if (liesLifted(g, c, userRowY(g))) g.workCards[++n] = static_cast<std::int16_t>(c);
-  }
-  g.selectedCount = static_cast<std::uint8_t>(n);
+void Controllo_Selezione(Game& g) { keepSelection(g, selectionFor(g, g.declarationCode[1])); }
 
-  const int code = g.declarationCode[1];
-  if (code == D::Ok || code == D::White) return;
-  if (n == 0) {
-    g.table.beep();
-    return;
-  }
-  bool valid = true;
-  if (g.declarationCode[2] == D::None) {
-    if (code == D::SameSuit) valid = suitAndSum(g, n);
-    if (code == D::Straight) {
-      ord_scale(g.workCards, n);
-      valid = straight(g, n);
-    }
-  } else if (g.declarationCode[2] == D::SameSuit && (code == D::Equal || code == D::NotEnough)) {
-    valid = suitAndSum(g, n);
-  }
-  if (!valid) g.selectedCount = 0;
+bool choiceWouldHold(const Game& g, int code) {
+  const Selection sel = selectionFor(g, code);
+  if (needsCards(code) && sel.count == 0) return false;
+  return verdictOf(g, code, sel) == Verdict::Holds;
 }
 
 Task<> Scelgo_Dichiarazione(Game& g) {
@@ -153,8 +185,9 @@ Task<> Scelgo_Dichiarazione(Game& g) {
     }
     if (g.List1.entries[listPosition(code)] == kBlankEntry) continue;
 
-    Controllo_Selezione(g);
-    if (code != D::White && code != D::Ok && g.selectedCount == 0) {
+    const Selection sel = selectionFor(g, code);
+    keepSelection(g, sel);  // Controllo_Selezione
+    if (needsCards(code) && sel.count == 0) {
       g.table.beep();
       g.table.flashListEntry(g.List1.selected);
       g.printAt(kSelectLeft, kSelectTop, "Select");
@@ -163,7 +196,7 @@ Task<> Scelgo_Dichiarazione(Game& g) {
     }
     // Showing a set against the computer's poker is weighed for a while first.
     if (g.declarationCode[2] == D::TrisOrPoker && code == D::Show) co_await g.ritardo(12);
-    if (choiceHolds(g)) co_return;
+    if (choiceHolds(g, code, sel)) co_return;
   }
 }
 

@@ -17,6 +17,11 @@ void List1_MouseDown(Game& g, int row);
 // checks them for the chosen entry; selectedCount is 0 when they do not form it.
 void Controllo_Selezione(Game& g);
 
+// Whether choosing the entry of `code` now, with the cards raised as they stand, passes every
+// check the user's turn makes (the raised cards, then the choice), without beeping, drawing or
+// writing anything: "Playable cards" greys the entries it would refuse.
+bool choiceWouldHold(const Game& g, int code);
+
 // Offers the list until the user has chosen an entry and raised cards that pass
 // every check; declarationCode(1) then holds the entry.
 Task<> Scelgo_Dichiarazione(Game& g);

@@ -161,6 +161,15 @@ TableControls::TableControls(QWidget* table) : QObject(table) {
   info_->setFont(sans);
 }
 
+void TableControls::greyEntries(const std::array<bool, 8>& greyed) {
+  for (int i = 0; i < 8; ++i) {
+    if (greyed[i] == greyed_[i]) continue;
+    // No colour of its own when not greyed: the entry draws exactly as it always did.
+    list_->item(i)->setData(Qt::ForegroundRole, greyed[i] ? QVariant(QColor(0xA0, 0xA0, 0xA0)) : QVariant());
+  }
+  greyed_ = greyed;
+}
+
 void TableControls::apply(const Controls& c, double sx, double sy) {
   for (int p = 1; p <= 2; ++p) {
     setLineText(player_[p], c.TxtPlayer[p].text);

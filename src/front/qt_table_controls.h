@@ -29,6 +29,9 @@ class TableControls final : public QObject {
   // Shows the data at the table's present scale (logical pixels per unit).
   void apply(const Controls& c, double pixelsPerUnitX, double pixelsPerUnitY);
 
+  // Greys the list entries of the positions given ("Playable cards"); the others show as designed.
+  void greyEntries(const std::array<bool, 8>& greyed);
+
   // "TxtPlayer", "TxtPoint" (index 1..2), "List1", "LblOK", "testo", "TxtItaliano", "Text3".
   QWidget* widget(const std::string& name, int index = 0) const;
 
@@ -49,6 +52,7 @@ class TableControls final : public QObject {
   QPlainTextEdit* rules_ = nullptr;
   QLabel* info_ = nullptr;
   std::string rulesShown_;
+  std::array<bool, 8> greyed_{};
 };
 
 }  // namespace rov

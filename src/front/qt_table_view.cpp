@@ -33,6 +33,12 @@ void TableView::setOutlines(std::vector<QRectF> outlines) {
   update();
 }
 
+void TableView::setDimmed(std::vector<QRectF> dimmed) {
+  if (dimmed == dimmed_) return;
+  dimmed_ = std::move(dimmed);
+  update();
+}
+
 void TableView::clear() {
   surface_.clear();
   update();
@@ -47,13 +53,17 @@ void TableView::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   const QRectF source(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio);
   p.drawImage(QRectF(dirty), image, source);
+  const auto onScreen = [this](const QRectF& r) {
+    return QRectF(r.x() * pixelsPerUnitX(), r.y() * pixelsPerUnitY(), r.width() * pixelsPerUnitX(),
+                  r.height() * pixelsPerUnitY());
+  };
+  // A card the rules forbid lies under a dark veil: still seen, plainly not to be played.
+  for (const QRectF& r : dimmed_) p.fillRect(onScreen(r), QColor(0, 0, 0, 130));
   if (!outlines_.empty()) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(255, 220, 0), std::max(3.0, width() / 400.0)));
     p.setBrush(Qt::NoBrush);
-    for (const QRectF& r : outlines_)
-      p.drawRect(QRectF(r.x() * pixelsPerUnitX(), r.y() * pixelsPerUnitY(), r.width() * pixelsPerUnitX(),
-                        r.height() * pixelsPerUnitY()));
+    for (const QRectF& r : outlines_) p.drawRect(onScreen(r));
   }
   if (!painted_) {
     painted_ = true;

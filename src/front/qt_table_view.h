@@ -22,6 +22,8 @@ class TableView final : public QWidget {
   void add(DrawOp op);
   // Outlines drawn over the surface (the hint's cards), rectangles in table units.
   void setOutlines(std::vector<QRectF> outlines);
+  // Cards shown dimmed over the surface ("Playable cards"), rectangles in table units.
+  void setDimmed(std::vector<QRectF> dimmed);
   void clear();
   const TableSurface& surface() const { return surface_; }
 
@@ -42,6 +44,7 @@ class TableView final : public QWidget {
 
   bool painted_ = false;
   std::vector<QRectF> outlines_;
+  std::vector<QRectF> dimmed_;
   CardArt art_;
   TableSurface surface_{art_};
 };

@@ -23,6 +23,7 @@
 #include "front/qt_table_menus.h"
 #include "front/qt_table_view.h"
 #include "guidance/guidance_line.h"
+#include "guidance/playable.h"
 #include "help/help_texts.h"
 
 namespace rov {
@@ -118,12 +119,27 @@ void TableWindow::makeGuidanceLine() {
 
 void TableWindow::applyState() {
   if (!game_) return;
+  const GameMoment moment = momentOf(waiter_);
   QStatusBar* bar = statusBar();
   if (bar->isHidden() == game_->showGuidance) bar->setVisible(game_->showGuidance);
-  const QString line =
-      game_->showGuidance ? QString::fromStdString(guidanceLine(*game_, momentOf(waiter_))) : QString();
+  const QString line = game_->showGuidance ? QString::fromStdString(guidanceLine(*game_, moment)) : QString();
   if (guidance_->text() != line) guidance_->setText(line);
   controls_->apply(*game_, view_->pixelsPerUnitX(), view_->pixelsPerUnitY());
+  // "Playable cards": what the rules forbid at this wait, also while a box opened during it
+  // ("You have Hearts", a help text) waits for its OK.
+  const GameMoment aids =
+      moment == GameMoment::MessageOpen && waiter_.waitsForUser() ? GameMoment::AwaitingUser : moment;
+  std::vector<QRectF> dimmed;
+  std::array<bool, 8> greyed{};
+  if (game_->playableCards) {
+    const std::uint32_t forbidden = forbiddenCards(*game_, aids);
+    for (int c = 1; c <= kCards; ++c)
+      if (forbidden >> (c - 1) & 1u)
+        dimmed.emplace_back(game_->carta[c].left, game_->carta[c].top, game_->cardWidth, game_->cardHeight);
+    greyed = unsupportedEntries(*game_, aids);
+  }
+  view_->setDimmed(std::move(dimmed));
+  controls_->greyEntries(greyed);
   std::vector<QRectF> outlines;
   for (int c = 1; c <= kCards; ++c)
     if (game_->hintCards >> (c - 1) & 1u)

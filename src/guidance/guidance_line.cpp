@@ -70,6 +70,16 @@ GameMoment momentOf(const Waiter& w) {
   return GameMoment::Moving;
 }
 
+UserWait userWaitOf(const Game& g, GameMoment moment) {
+  if (moment != GameMoment::AwaitingUser) return UserWait::None;
+  if (g.phase == kDealerChoicePhase) return UserWait::Cut;
+  if (g.phase == kSelectionPhase && g.List1.left != kAway && g.inputLocked == 0) return UserWait::Declaration;
+  if (g.phase == kExchangePhase && g.LblOK.visible) return UserWait::Exchange;
+  if (allPlayed(g)) return UserWait::Result;
+  if (g.phase == kTrickPhase && g.inputLocked == 0 && g.chosenCard == 0) return UserWait::Card;
+  return UserWait::None;
+}
+
 std::string guidanceLine(const Game& g, GameMoment moment) {
   const auto say = [&g](const char* pattern) { return g.table.translated(pattern); };
   if (moment == GameMoment::MessageOpen)
@@ -79,23 +89,24 @@ std::string guidanceLine(const Game& g, GameMoment moment) {
     return g.dealer == 2 ? say(QT_TRANSLATE_NOOP("rov", "The computer is dealing."))
                          : say(QT_TRANSLATE_NOOP("rov", "The cards are being dealt for you."));
   }
-  if (g.phase == kDealerChoicePhase)
-    return say(QT_TRANSLATE_NOOP("rov", "Cut the pack: click on the pack in the middle of the table."));
-  if (g.phase == kSelectionPhase && g.List1.left != kAway && g.inputLocked == 0) {
-    if (g.declarationCode[2] == D::None)
-      return say(QT_TRANSLATE_NOOP("rov", "Raise the cards of your declaration, then choose it in the list."));
-    return say(answerPattern(g.declarationCode[2]));
+  switch (userWaitOf(g, moment)) {
+    case UserWait::Cut:
+      return say(QT_TRANSLATE_NOOP("rov", "Cut the pack: click on the pack in the middle of the table."));
+    case UserWait::Declaration:
+      if (g.declarationCode[2] == D::None)
+        return say(QT_TRANSLATE_NOOP("rov", "Raise the cards of your declaration, then choose it in the list."));
+      return say(answerPattern(g.declarationCode[2]));
+    case UserWait::Exchange: {
+      const ExchangeSelection sel = liftedForExchange(g);
+      return fillPattern(say(QT_TRANSLATE_NOOP("rov",
+                                               "Lift as many cards of the pack as of your hand, then click OK (lifted: "
+                                               "%1 of your hand, %2 of the pack).")),
+                         {std::to_string(sel.slots.size()), std::to_string(sel.positions.size())});
+    }
+    case UserWait::Card: return cardLine(g);
+    case UserWait::Result: return say(QT_TRANSLATE_NOOP("rov", "The hand is over: choose in the result window."));
+    case UserWait::None: break;
   }
-  if (g.phase == kExchangePhase && g.LblOK.visible) {
-    const ExchangeSelection sel = liftedForExchange(g);
-    return fillPattern(
-        say(QT_TRANSLATE_NOOP("rov",
-                              "Lift as many cards of the pack as of your hand, then click OK (lifted: %1 "
-                              "of your hand, %2 of the pack).")),
-        {std::to_string(sel.slots.size()), std::to_string(sel.positions.size())});
-  }
-  if (g.phase == kTrickPhase && !allPlayed(g) && g.inputLocked == 0 && g.chosenCard == 0) return cardLine(g);
-  if (allPlayed(g)) return say(QT_TRANSLATE_NOOP("rov", "The hand is over: choose in the result window."));
   return {};
 }
 

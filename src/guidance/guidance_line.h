@@ -14,6 +14,12 @@ namespace rov {
 enum class GameMoment { Moving, AwaitingUser, MessageOpen };
 GameMoment momentOf(const Waiter& w);
 
+// Which wait for the user the game stands in, told from its state (None while it moves or a
+// message box is open): the cut, the declaration list, the exchange's "OK", the card of a
+// trick, the result window.
+enum class UserWait { None, Cut, Declaration, Exchange, Card, Result };
+UserWait userWaitOf(const Game& g, GameMoment moment);
+
 // The sentence for the game's state at that moment, in the user's language.
 std::string guidanceLine(const Game& g, GameMoment moment);
 

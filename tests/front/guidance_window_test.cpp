@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 
 #include "base/card_drawing.h"
+#include "declarations/user_input.h"
 #include "exchange/fixed_table.h"
 #include "front/qt_surface.h"
 #include "front/qt_table_view.h"
@@ -116,6 +118,72 @@ TEST_F(GuidanceWindow, TheLineLiesUnderTheTableAndSaysWhatTheGameWaitsFor) {
   settle();
   EXPECT_EQ(line.text(), QString());
   EXPECT_EQ(window.view().size(), viewSize);
+}
+
+// The cards the duty to follow suit forbids lie under a veil over the surface: every pixel
+// outside them is the table as drawn, every pixel inside is darker or as dark.
+TEST_F(GuidanceWindow, PlayableCardsDimExactlyTheForbiddenCardsOverTheDrawing) {
+  game.playableCards = true;
+  waitForTheUsersCard();
+  const QImage shown = tableArea(), table = drawn();
+  ASSERT_EQ(shown.size(), table.size());
+  const double sx = window.view().pixelsPerUnitX(), sy = window.view().pixelsPerUnitY();
+  std::vector<QRect> veiled;
+  int diamonds = 0;
+  for (int s = 1; s <= 12; ++s) {
+    const int c = game.hands[1][s];
+    if (Seme(c) != Diamonds) continue;  // Hearts were led and the user holds Hearts
+    ++diamonds;
+    const CardPicture& p = game.carta[c];
+    veiled.push_back(QRectF(p.left * sx, p.top * sy, game.cardWidth * sx, game.cardHeight * sy).toAlignedRect());
+  }
+  ASSERT_EQ(diamonds, 7);
+  int inside = 0, darker = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QPoint at(x, y);
+      const bool near = std::any_of(veiled.begin(), veiled.end(), [&](const QRect& r) { return r.contains(at); });
+      const bool within = std::any_of(veiled.begin(), veiled.end(),
+                                      [&](const QRect& r) { return r.adjusted(1, 1, -1, -1).contains(at); });
+      const QColor a = shown.pixelColor(at), b = table.pixelColor(at);
+      if (!near) {
+        ASSERT_EQ(a, b) << "outside the forbidden cards at " << x << ", " << y;
+      } else if (within) {
+        ++inside;
+        ASSERT_LE(a.lightness(), b.lightness()) << x << ", " << y;
+        darker += a.lightness() < b.lightness();
+      }
+    }
+  EXPECT_GT(darker, inside * 9 / 10) << "the veil shows over the card's face";
+
+  // Played, or off: the veil goes.
+  game.playableCards = false;
+  settle();
+  EXPECT_EQ(tableArea(), drawn());
+}
+
+// In a declaration the entries the raised cards cannot support are greyed; the others keep the
+// list's own colours, and "-----" entries stay as they read.
+TEST_F(GuidanceWindow, PlayableCardsGreyTheEntriesTheRaisedCardsCannotSupport) {
+  dealFixed(game, 2, kComputer, kPack);
+  for (int i = 0; i < 8; ++i) game.List1.entries[i] = std::string(declarationWords[i + 1]);
+  game.playableCards = true;
+  // Hearts Nine, Ten and Jack raised: a straight and a suit, not White nor a set.
+  for (int c : {card(N9, 1), card(N10, 1), card(J, 1)}) game.carta[c].top -= kLift;
+  task.emplace(Scelgo_Dichiarazione(game));
+  waiter.actor = [] { return false; };
+  waiter.run(*task);
+  settle();
+  auto* list = static_cast<QListWidget*>(window.control("List1"));
+  const auto greyed = [list] {
+    std::vector<bool> g;
+    for (int i = 0; i < 8; ++i) g.push_back(list->item(i)->data(Qt::ForegroundRole).isValid());
+    return g;
+  };
+  EXPECT_EQ(greyed(), (std::vector<bool>{true, false, false, true, false, false, false, false}));
+  game.playableCards = false;
+  settle();
+  EXPECT_EQ(greyed(), std::vector<bool>(8, false));
 }
 
 }  // namespace
