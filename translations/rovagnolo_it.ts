@@ -147,6 +147,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/options/guidance_option.cpp" line="+76"/>
         <location filename="../src/options/options.cpp" line="+36"/>
         <source>cannot be read (%1)</source>
         <translation>non si può leggere (%1)</translation>
@@ -642,7 +643,7 @@
         <translation>Gioca una carta qualsiasi: non hai %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+24"/>
         <source>Read the message, then close it to go on.</source>
         <translation>Leggi il messaggio, poi chiudilo per continuare.</translation>
     </message>
@@ -657,7 +658,7 @@
         <translation>Le carte vengono distribuite per te.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Cut the pack: click on the pack in the middle of the table.</source>
         <translation>Taglia il mazzo: fai clic sul mazzo al centro del tavolo.</translation>
     </message>
@@ -667,7 +668,7 @@
         <translation>Alza le carte della tua dichiarazione, poi sceglila nell&apos;elenco.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Lift as many cards of the pack as of your hand, then click OK (lifted: %1 of your hand, %2 of the pack).</source>
         <translation>Alza tante carte del mazzo quante della tua mano, poi fai clic su OK (alzate: %1 della mano, %2 del mazzo).</translation>
     </message>
@@ -675,6 +676,21 @@
         <location line="+6"/>
         <source>The hand is over: choose in the result window.</source>
         <translation>La mano è finita: scegli nella finestra dei risultati.</translation>
+    </message>
+    <message>
+        <location filename="../src/options/guidance_option.cpp" line="-45"/>
+        <source>Cannot write the table aids&apos; file %1: %2; the choice holds until the game ends.</source>
+        <translation>Impossibile scrivere il file degli aiuti al tavolo %1: %2; la scelta vale fino alla fine del gioco.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>holds no two lines &quot;Show guidance: Yes|No&quot; and &quot;Playable cards: Yes|No&quot;</source>
+        <translation>non contiene le due righe "Show guidance: Yes|No" e "Playable cards: Yes|No"</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Table aids&apos; file %1: %2; the guidance is shown and the playable cards are not.</source>
+        <translation>File degli aiuti al tavolo %1: %2; la guida è mostrata e le carte giocabili no.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // The table aids' options and their file.
 #include "options/guidance_option.h"
 
+#include "base/translatable.h"
+
 namespace rov {
 
 namespace {
@@ -26,8 +28,9 @@ void showChecks(Game& g) {
 void write(Game& g) {
   std::string error;
   if (!g.storage.write(kGuidanceFile, formatGuidanceFile(current(g)), &error))
-    g.warn(std::string("Cannot write the table aids' file ") + kGuidanceFile + ": " + error +
-           "; the choice holds until the game ends.");
+    g.warn(fillPattern(g.table.translated(QT_TRANSLATE_NOOP(
+                           "rov", "Cannot write the table aids' file %1: %2; the choice holds until the game ends.")),
+                       {kGuidanceFile, error}));
 }
 
 }  // namespace
@@ -66,11 +69,15 @@ void Guidance_Read(Game& g) {
   const GuidanceChoices c = choices.value_or(GuidanceChoices{});
   g.showGuidance = c.showGuidance;
   g.playableCards = c.playableCards;
-  if (!choices)
-    g.warn(std::string("Table aids' file ") + kGuidanceFile + ": " +
-           (text ? "holds no two lines \"Show guidance: Yes|No\" and \"Playable cards: Yes|No\""
-                 : "cannot be read (" + error + ")") +
-           "; the guidance is shown and the playable cards are not.");
+  if (!choices) {
+    const std::string reason =
+        text ? g.table.translated(QT_TRANSLATE_NOOP(
+                   "rov", "holds no two lines \"Show guidance: Yes|No\" and \"Playable cards: Yes|No\""))
+             : fillPattern(g.table.translated(QT_TRANSLATE_NOOP("rov", "cannot be read (%1)")), {error});
+    g.warn(fillPattern(g.table.translated(QT_TRANSLATE_NOOP(
+                           "rov", "Table aids' file %1: %2; the guidance is shown and the playable cards are not.")),
+                       {kGuidanceFile, reason}));
+  }
   showChecks(g);
 }
 
