@@ -20,8 +20,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Show &amp;guidance</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Show guidance</source>
+        <translation>&amp;Mostra la guida</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -685,7 +685,7 @@
     <message>
         <location line="+43"/>
         <source>holds no two lines &quot;Show guidance: Yes|No&quot; and &quot;Playable cards: Yes|No&quot;</source>
-        <translation>non contiene le due righe "Show guidance: Yes|No" e "Playable cards: Yes|No"</translation>
+        <translation>non contiene le due righe &quot;Show guidance: Yes|No&quot; e &quot;Playable cards: Yes|No&quot;</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -87,6 +87,10 @@ QColor toQColor(Colour c) {
   return QColor(rgb.r, rgb.g, rgb.b);
 }
 
+QRect cardPicturePixels(double x, double y, double w, double h, QSize pixelSize) {
+  return cardPicturePlace(Scale(pixelSize).rect(x, y, x + w, y + h));
+}
+
 QRect paintDrawOp(QPainter& p, const DrawOp& op, QSize pixelSize, CardArt& art) {
   const Scale s(pixelSize);
   switch (op.kind) {

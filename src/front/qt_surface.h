@@ -26,6 +26,10 @@ QRect paintDrawOp(QPainter& p, const DrawOp& op, QSize pixelSize, CardArt& art);
 // The pixels an operation may touch on a picture of pixelSize pixels.
 QRect opPixels(const DrawOp& op, QSize pixelSize);
 
+// The pixels a card's picture covers when the card is drawn into the rectangle (x, y, w, h) in
+// table units on a picture of pixelSize pixels (the picture keeps its proportions, centred).
+QRect cardPicturePixels(double x, double y, double w, double h, QSize pixelSize);
+
 // The whole drawing on the bare table, as a picture of the given size.
 QImage renderTable(const DrawingList& drawing, QSize pixelSize);
 

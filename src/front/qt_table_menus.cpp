@@ -20,7 +20,7 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
   addItem(computer, "menu_computer", 0, QCoreApplication::translate("rov", "Classic"), true);
   addItem(computer, "menu_computer", 1, QCoreApplication::translate("rov", "Expert"), true);
   // Beside the design: the aids that teach the table, each turned on and off by itself.
-  addItem(options, "menu_show_guidance", 0, QCoreApplication::translate("rov", "Show &guidance"), true);
+  addItem(options, "menu_show_guidance", 0, QCoreApplication::translate("rov", "&Show guidance"), true);
   addItem(options, "menu_playable_cards", 0, QCoreApplication::translate("rov", "&Playable cards"), true);
 
   QMenu* sounds = addMenu(bar, nullptr, "menu_sounds", QStringLiteral("&Sounds"));

@@ -57,8 +57,12 @@ void TableView::paintEvent(QPaintEvent* event) {
     return QRectF(r.x() * pixelsPerUnitX(), r.y() * pixelsPerUnitY(), r.width() * pixelsPerUnitX(),
                   r.height() * pixelsPerUnitY());
   };
-  // A card the rules forbid lies under a dark veil: still seen, plainly not to be played.
-  for (const QRectF& r : dimmed_) p.fillRect(onScreen(r), QColor(0, 0, 0, 130));
+  // A card the rules forbid lies under a dark veil over its picture: still seen, plainly not to be played.
+  for (const QRectF& r : dimmed_) {
+    const QRect picture = cardPicturePixels(r.x(), r.y(), r.width(), r.height(), image.size());
+    p.fillRect(QRectF(picture.x() / ratio, picture.y() / ratio, picture.width() / ratio, picture.height() / ratio),
+               QColor(0, 0, 0, 130));
+  }
   if (!outlines_.empty()) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(255, 220, 0), std::max(3.0, width() / 400.0)));

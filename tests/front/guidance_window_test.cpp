@@ -121,13 +121,12 @@ TEST_F(GuidanceWindow, TheLineLiesUnderTheTableAndSaysWhatTheGameWaitsFor) {
 }
 
 // The cards the duty to follow suit forbids lie under a veil over the surface: every pixel
-// outside them is the table as drawn, every pixel inside is darker or as dark.
+// outside their pictures is the table as drawn, every pixel inside is darker or as dark.
 TEST_F(GuidanceWindow, PlayableCardsDimExactlyTheForbiddenCardsOverTheDrawing) {
   game.playableCards = true;
   waitForTheUsersCard();
   const QImage shown = tableArea(), table = drawn();
   ASSERT_EQ(shown.size(), table.size());
-  const double sx = window.view().pixelsPerUnitX(), sy = window.view().pixelsPerUnitY();
   std::vector<QRect> veiled;
   int diamonds = 0;
   for (int s = 1; s <= 12; ++s) {
@@ -135,7 +134,7 @@ TEST_F(GuidanceWindow, PlayableCardsDimExactlyTheForbiddenCardsOverTheDrawing) {
     if (Seme(c) != Diamonds) continue;  // Hearts were led and the user holds Hearts
     ++diamonds;
     const CardPicture& p = game.carta[c];
-    veiled.push_back(QRectF(p.left * sx, p.top * sy, game.cardWidth * sx, game.cardHeight * sy).toAlignedRect());
+    veiled.push_back(cardPicturePixels(p.left, p.top, game.cardWidth, game.cardHeight, shown.size()));
   }
   ASSERT_EQ(diamonds, 7);
   int inside = 0, darker = 0;
