@@ -4,7 +4,8 @@
 The data folder holds a statistics file of twelve matches. From the table "Info" >
 "Statistics..." is chosen by keyboard while the game waits for the cut; the window opens
 in front of the table with the margins plotted (bars of the won and the lost colour), the
-window is maximised and restored, and the table's game goes on beside it (the pack is cut).
+window is maximised and restored, and the table's game goes on beside it: a whole hand is
+played with the window minimised, and shown again it has taken the hand in, as the file has.
 "Reset..." asks first: Escape leaves the file byte for byte as it was, "Yes" writes a fresh
 one. With a third argument the screen showing the window is saved there as a PNG picture
 (docs/images/statistics.png).
@@ -80,7 +81,23 @@ def main(program, shots, picture=None, screen="1280x1024"):
         time.sleep(0.5)
         s.xdotool("windowmove", window, 0, 40)  # off the pack, which lies in the table's middle
         time.sleep(0.3)
-        p.cut(keep=False)
+        previous = p.cut(keep=False)
+
+        # A whole hand with the window minimised; shown again it has taken the hand in.
+        before = s.shot(window)
+        s.xdotool("windowminimize", window)
+        hand = p.wait_deal(previous, keep=False)
+        p.declare(hand, keep=False)
+        p.play_hand(hand, keep=False)
+        p.wait_result(keep=False)
+        wait_for("the hand in the file", lambda: b"\nhands 172 " in s.file("statistics") or None, LONG, 0.1)
+        s.xdotool("windowactivate", window)
+        time.sleep(0.8)
+        after = s.shot(window)
+        if after.data == before.data:
+            raise Failure("the statistics window did not take the hand in")
+        s.keep("statistics-after-a-hand", after)
+        kept = s.file("statistics")
 
         # "Reset..." asks first: Escape keeps the file, "Yes" writes a fresh one.
         s.key(window, "alt+r")
@@ -88,7 +105,7 @@ def main(program, shots, picture=None, screen="1280x1024"):
         s.keep("statistics-reset-question", window="root")
         s.xdotool("key", "Escape")
         wait_for("the question gone", lambda: len(s.windows("Statistics")) == 1 or None, LONG, 0.1)
-        if s.file("statistics") != FIXTURE:
+        if s.file("statistics") != kept:
             raise Failure("the statistics changed without a Yes")
         s.key(window, "alt+r")
         wait_for("the reset question", lambda: len(s.windows("Statistics")) == 2 or None, LONG, 0.1)
