@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "front/qt_demo.h"
 #include "front/qt_help_menus.h"
 #include "front/qt_margin_plot.h"
 #include "front/qt_table_window.h"
+#include "front/qt_waiter.h"
 #include "rules/hand_scoring.h"
 #include "scoring/statistics_record.h"
 #include "support/headless_table.h"
@@ -130,6 +132,40 @@ TEST_F(StatisticsWindowTest, ResetAsksFirst) {
   EXPECT_EQ(storage.files[kStatisticsFile], formatStatistics(Statistics{}));
   EXPECT_EQ(statistics.cell("matches.played"), "0");
   EXPECT_TRUE(statistics.plot().margins().empty());
+}
+
+// The demo marks its hands while it plays the user's seat; a key gives the seat back.
+TEST(StatisticsOfTheDemo, TheDemosHandsGoToItsOwnSection) {
+  QtWaiter waiter;
+  TableWindow window(waiter);
+  HeadlessSheet sheet;
+  MemoryStorage storage;
+  PackRandom random;
+  Game game(Ports{window, sheet, waiter, storage, random});
+  window.attach(game);
+  StatisticsWindow statistics(game, &window);
+  statistics.connectTo(window);
+  DemoFront demo(window, game, waiter, [] {});
+  const auto handEnds = [&game] {
+    game.handScores[1][TOTAL] = 30;
+    game.trickLeader = 1;
+    game.declarationCode = {0, 2, 5};
+    recordHandStatistics(game, 0, false, false);
+  };
+
+  demo.start(0);
+  EXPECT_TRUE(game.demoPlaying);
+  handEnds();
+  QTest::keyClick(&window, Qt::Key_Space);  // any key ends the demo
+  EXPECT_FALSE(demo.running());
+  EXPECT_FALSE(game.demoPlaying);
+  handEnds();
+
+  const auto kept = parseStatistics(storage.files[kStatisticsFile]);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->demo.handsPlayed, 1);
+  EXPECT_EQ(kept->player.handsPlayed, 1);
+  EXPECT_EQ(kept->player.declarations[2].made, 1);
 }
 
 TEST(MarginPlot, EachMarginStandsOnItsSideOfTheZeroLine) {
