@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMessageBox>
 
 #include "front/qt_table_window.h"
 #include "front/qt_waiter.h"
@@ -35,7 +36,15 @@ void DemoFront::act() {
   if (!running_) return;
   // One action per pause of length 2 at the game rate, as the computer's own moves go.
   const int ms = static_cast<int>(2 * 5 / g_.pauseDivisor * 1000);
-  if (waiter_.waitPending() && !waiter_.held()) {
+  if (waiter_.held()) {
+    // A box of the game's ("Repeat, please" after a tied cut) stands until the demo's next step:
+    // the demo closes it as its OK would, so the match goes on without the user's hand.
+    for (QMessageBox* box : table_.findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly))
+      if (box->isVisible()) {
+        box->accept();
+        break;
+      }
+  } else if (waiter_.waitPending()) {
     const DemoStep step = demoAct(g_);
     if (step == DemoStep::MatchOver) {
       menu_NewGame_Click(g_);  // the result window's "Nuova Partita": a new match is ready
