@@ -23,6 +23,7 @@
 #include "front/qt_result_window.h"
 #include "front/qt_statistics_window.h"
 #include "front/qt_storage.h"
+#include "front/qt_table_keys.h"
 #include "front/qt_table_view.h"
 #include "front/qt_table_window.h"
 #include "front/qt_translations.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   rov::connectHelp(table, game);
   rov::StatisticsWindow statistics(game, &table);  // "Info" > "Statistics…"; kept at the end of every hand
   statistics.connectTo(table);
+  table.keys().onNewMatch = [&sheet] { sheet.chooseByKey(rov::ResultItem::NewGame); };
   rov::startUp(game);
   rov::closeOnTerminate(table);
 

@@ -131,7 +131,7 @@
         <translation>%1 non esiste</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+67"/>
+        <location filename="../app/main.cpp" line="+68"/>
         <source>There is no folder to keep the settings and the last deal in (HOME names no folder and XDG_DATA_HOME no full path): they are kept only until the game ends.</source>
         <translation>Non c&apos;è una cartella in cui conservare le impostazioni e l&apos;ultima distribuzione (HOME non indica una cartella e XDG_DATA_HOME non è un percorso completo): saranno conservate solo fino alla fine del gioco.</translation>
     </message>
@@ -588,27 +588,101 @@
         <translation>Impossibile salvare le statistiche (%1): le mani non vengono contate.</translation>
     </message>
     <message>
+        <location filename="../src/front/qt_table_keys.cpp" line="+59"/>
+        <source>Ace</source>
+        <translation>Asso</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seven</source>
+        <translation>Sette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eight</source>
+        <translation>Otto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ten</source>
+        <translation>Dieci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jack</source>
+        <translation>Fante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Queen</source>
+        <translation>Donna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>King</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location filename="../src/guidance/guidance_line.cpp" line="+16"/>
         <source>Hearts</source>
         <translation>Cuori</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location filename="../src/guidance/guidance_line.cpp" line="+1"/>
         <source>Diamonds</source>
         <translation>Quadri</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/guidance/guidance_line.cpp" line="+0"/>
         <source>Clubs</source>
         <translation>Fiori</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/guidance/guidance_line.cpp" line="+1"/>
         <source>Spades</source>
         <translation>Picche</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+2"/>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The pack, to cut</source>
+        <translation>Il mazzo, da tagliare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Declaration list: %1</source>
+        <translation>Elenco delle dichiarazioni: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, in the pack</source>
+        <translation>%1, nel mazzo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, raised</source>
+        <translation>%1, alzata</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The card table</source>
+        <translation>Il tavolo da gioco</translation>
+    </message>
+    <message>
+        <location filename="../src/guidance/guidance_line.cpp" line="+23"/>
         <source>Answer the computer&apos;s White: choose Ok, or White if your hand is White too.</source>
         <translation>Rispondi al White del computer: scegli Ok, oppure White se anche la tua mano è White.</translation>
     </message>

@@ -117,4 +117,9 @@ void Form_MouseDown(Game& g, double X, double Y) {
   }
 }
 
+void pressCard(Game& g, int c, double left, double rowTop) {
+  const double lift = liesLifted(g, c, rowTop) ? kLift : 0;
+  Form_MouseDown(g, left + g.cardWidth / 2, rowTop + g.cardHeight / 2 - lift);
+}
+
 }  // namespace rov

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -42,9 +43,10 @@ class ResultWindow::Canvas final : public QWidget {
 ResultWindow::ResultWindow() {
   setWindowTitle("Form1");
   QMenu* partita = menuBar()->addMenu("&Partita");
-  newGame_ = partita->addAction("Nuova Partita");
-  replay_ = partita->addAction("Ripeti ultima mano");
-  continue_ = partita->addAction("Continua");
+  // The mnemonics reach each item from the keyboard once "&Partita" is open (Alt+P).
+  newGame_ = partita->addAction("&Nuova Partita");
+  replay_ = partita->addAction("&Ripeti ultima mano");
+  continue_ = partita->addAction("&Continua");
   quit_ = menuBar()->addAction("&Esci");
   quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
   connect(quit_, &QAction::triggered, this, [this] { quit(); });
@@ -118,6 +120,24 @@ QAction* ResultWindow::action(ResultItem item) const {
 }
 void ResultWindow::setEnabled(ResultItem item, bool on) { action(item)->setEnabled(on); }
 bool ResultWindow::enabled(ResultItem item) const { return action(item)->isEnabled(); }
+
+void ResultWindow::chooseByKey(ResultItem item) {
+  QAction* a = action(item);
+  if (isVisible() && a->isEnabled())
+    a->trigger();
+  else
+    QApplication::beep();
+}
+
+void ResultWindow::keyPressEvent(QKeyEvent* e) {
+  const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter))
+    chooseByKey(ResultItem::Continue);
+  else if (plain && e->key() == Qt::Key_F2)
+    chooseByKey(ResultItem::NewGame);
+  else
+    QMainWindow::keyPressEvent(e);
+}
 
 // The close box ends the program; the game only ever hides this window.
 void ResultWindow::closeEvent(QCloseEvent* e) {

@@ -41,12 +41,17 @@ class ResultWindow : public QMainWindow, public ResultSheetPort {
   // Shows another sheet's drawing (the pictures of "How to play here").
   void showDrawing(const DrawingList& drawing);
 
+  // A key's choice: the item as the menu offers it while the window is shown and the item
+  // enabled, else the beep. Enter is "Continua" and F2 "Nuova Partita", here and on the table.
+  void chooseByKey(ResultItem item);
+
   const SheetSurface& surface() const { return surface_; }
   QAction* action(ResultItem item) const;
   QAction* quitAction() const { return quit_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void add(DrawOp op);

@@ -1,6 +1,7 @@
 // The table's client area.
 #include "front/qt_table_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -11,6 +12,7 @@ namespace rov {
 TableView::TableView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // the surface covers every pixel
   setMouseTracking(false);
+  setFocusPolicy(Qt::StrongFocus);  // the keys of keyboard play come here
 }
 
 QSize TableView::devicePixelSize() const {
@@ -36,6 +38,12 @@ void TableView::setOutlines(std::vector<QRectF> outlines) {
 void TableView::setDimmed(std::vector<QRectF> dimmed) {
   if (dimmed == dimmed_) return;
   dimmed_ = std::move(dimmed);
+  update();
+}
+
+void TableView::setFocusOutline(std::optional<QRectF> outline) {
+  if (outline == focusOutline_) return;
+  focusOutline_ = outline;
   update();
 }
 
@@ -69,6 +77,15 @@ void TableView::paintEvent(QPaintEvent* event) {
     p.setBrush(Qt::NoBrush);
     for (const QRectF& r : outlines_) p.drawRect(onScreen(r));
   }
+  if (focusOutline_) {
+    // Just outside the card, so that a hint's outline on the same card still shows.
+    const double pen = std::max(3.0, width() / 400.0);
+    const QRectF& r = *focusOutline_;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(focusOutlineColour(), pen, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(onScreen(r).adjusted(-pen, -pen, pen, pen));
+  }
   if (!painted_) {
     painted_ = true;
     if (onFirstPaint) onFirstPaint();
@@ -85,6 +102,11 @@ void TableView::mousePressEvent(QMouseEvent* event) {
   if (!onPressed || width() <= 0 || height() <= 0) return;
   const QPointF at = event->position();
   onPressed(at.x() * 800.0 / width(), at.y() * 600.0 / height());
+}
+
+void TableView::keyPressEvent(QKeyEvent* event) {
+  if (onKey && onKey(event)) return;
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace rov

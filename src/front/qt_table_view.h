@@ -4,12 +4,16 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "front/qt_card_art.h"
 #include "front/qt_surface.h"
 
 namespace rov {
+
+// The keyboard's focus outline: apart from the hint's yellow and the refusal's red.
+inline QColor focusOutlineColour() { return QColor(90, 200, 255); }
 
 class TableView final : public QWidget {
  public:
@@ -24,6 +28,9 @@ class TableView final : public QWidget {
   void setOutlines(std::vector<QRectF> outlines);
   // Cards shown dimmed over the surface ("Playable cards"), rectangles in table units.
   void setDimmed(std::vector<QRectF> dimmed);
+  // The keyboard's focus outline over the surface (none until a key is used), in table units.
+  void setFocusOutline(std::optional<QRectF> outline);
+  const std::optional<QRectF>& focusOutline() const { return focusOutline_; }
   void clear();
   const TableSurface& surface() const { return surface_; }
 
@@ -33,11 +40,16 @@ class TableView final : public QWidget {
   std::function<void()> onResized;
   // Called once, after the surface has first been painted on screen.
   std::function<void()> onFirstPaint;
+  // A key pressed on the table (Tab included); false lets it go on to the window.
+  std::function<bool(QKeyEvent* event)> onKey;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab moves the table's own focus, not Qt's from widget to widget.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   QSize devicePixelSize() const;
@@ -45,6 +57,7 @@ class TableView final : public QWidget {
   bool painted_ = false;
   std::vector<QRectF> outlines_;
   std::vector<QRectF> dimmed_;
+  std::optional<QRectF> focusOutline_;
   CardArt art_;
   TableSurface surface_{art_};
 };

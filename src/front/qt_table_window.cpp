@@ -20,6 +20,7 @@
 #include "front/qt_refusal_flash.h"
 #include "front/qt_storage.h"
 #include "front/qt_table_controls.h"
+#include "front/qt_table_keys.h"
 #include "front/qt_table_menus.h"
 #include "front/qt_table_view.h"
 #include "guidance/guidance_line.h"
@@ -42,29 +43,38 @@ TableWindow::TableWindow(Waiter& waiter, QWidget* parent) : QMainWindow(parent),
   controls_ = new TableControls(view_);
   menus_ = new TableMenus(menuBar());
   makeGuidanceLine();
+  keys_ = new TableKeys(*view_, *static_cast<QListWidget*>(controls_->widget("List1")));
+  view_->setFocus();
 
   // The hint's outline stays until the user acts on the table, the list or "OK".
   view_->onPressed = [this](double x, double y) {
+    keys_->mousePressed();
     handle([x, y](Game& g) {
       g.hintCards = 0;
       Form_MouseDown(g, x, y);
     });
   };
   view_->onResized = [this] { applyState(); };
+  view_->onKey = [this](QKeyEvent* event) {
+    return keys_->key(*event, [this](const std::function<void(Game&)>& handler) { handle(handler); });
+  };
   controls_->onListPressed = [this](int row) {
+    keys_->mousePressed();
     handle([row](Game& g) {
       g.hintCards = 0;
       List1_MouseDown(g, row);
     });
   };
   controls_->onClicked = [this](const std::string& name) {
-    if (name == "LblOK")
-      handle([](Game& g) {
-        g.hintCards = 0;
-        LblOK_Click(g);
-      });
-    else
+    if (name != "LblOK") {
       handleNamed(name, 0);
+      return;
+    }
+    keys_->mousePressed();
+    handle([](Game& g) {
+      g.hintCards = 0;
+      LblOK_Click(g);
+    });
   };
   menus_->onChosen = [this](const std::string& name, int index) { handleNamed(name, index); };
 }
@@ -145,6 +155,7 @@ void TableWindow::applyState() {
     if (game_->hintCards >> (c - 1) & 1u)
       outlines.emplace_back(game_->carta[c].left, game_->carta[c].top, game_->cardWidth, game_->cardHeight);
   view_->setOutlines(std::move(outlines));
+  keys_->apply(*game_);
   menus_->apply(game_->menus);
 }
 

@@ -21,6 +21,7 @@ class Waiter;
 class TableView;
 class TableControls;
 class TableMenus;
+class TableKeys;
 
 class TableWindow final : public QMainWindow, public TablePort {
  public:
@@ -68,6 +69,7 @@ class TableWindow final : public QMainWindow, public TablePort {
   TableView& view() const { return *view_; }
   // The guidance line under the table (in the status bar, outside the table's 800 x 600 units).
   QLabel& guidance() const { return *guidance_; }
+  TableKeys& keys() const { return *keys_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -84,6 +86,7 @@ class TableWindow final : public QMainWindow, public TablePort {
   TableControls* controls_ = nullptr;
   TableMenus* menus_ = nullptr;
   QLabel* guidance_ = nullptr;
+  TableKeys* keys_ = nullptr;
   std::map<std::string, Handler> handlers_;
 };
 

@@ -15,25 +15,19 @@ namespace {
 bool unplayed(int c) { return c >= 1 && c <= kCards; }
 bool named(std::uint32_t cards, int c) { return unplayed(c) && (cards >> (c - 1) & 1u); }
 
-// A click in the middle of a card where it stands, raised or not.
-void clickCard(Game& g, int c, double left, double rowTop) {
-  const double lift = liesLifted(g, c, rowTop) ? kLift : 0;
-  Form_MouseDown(g, left + g.cardWidth / 2, rowTop + g.cardHeight / 2 - lift);
-}
-
 // Raises or lowers one card so that the raised ones become the plan's; false when they are.
 bool raiseOne(Game& g, std::uint32_t plan, bool pack) {
   for (int s = 1; s <= 12; ++s) {
     const int c = g.hands[1][s];
     if (unplayed(c) && named(plan, c) != liesLifted(g, c, userRowY(g))) {
-      clickCard(g, c, slotX(g, s), userRowY(g));
+      pressCard(g, c, slotX(g, s), userRowY(g));
       return true;
     }
   }
   for (int k = 1; pack && k <= 8; ++k) {
     const int c = g.tablePack[k];
     if (unplayed(c) && named(plan, c) != liesLifted(g, c, packRowY(g, k))) {
-      clickCard(g, c, packX(g, k), packRowY(g, k));
+      pressCard(g, c, packX(g, k), packRowY(g, k));
       return true;
     }
   }
@@ -76,7 +70,7 @@ DemoStep demoAct(Game& g) {
     g.hintCards = 0;
     g.hintPlanned = false;
     for (int s = 1; s <= 12; ++s)
-      if (named(plan, g.hands[1][s])) clickCard(g, g.hands[1][s], slotX(g, s), userRowY(g));
+      if (named(plan, g.hands[1][s])) pressCard(g, g.hands[1][s], slotX(g, s), userRowY(g));
     return DemoStep::Acted;
   }
   if (raiseOne(g, plan, exchanging)) return DemoStep::Acted;

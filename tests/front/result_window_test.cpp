@@ -46,7 +46,8 @@ TEST(ResultWindow, MenuChoicesSetTheRequestsAndQuittingEndsTheProgram) {
   EXPECT_EQ(top[1]->text(), "&Esci");
   QStringList items;
   for (QAction* a : top[0]->menu()->actions()) items << a->text();
-  EXPECT_EQ(items, (QStringList{"Nuova Partita", "Ripeti ultima mano", "Continua"}));
+  // The design's captions, each with the mnemonic that reaches it from the keyboard.
+  EXPECT_EQ(items, (QStringList{"&Nuova Partita", "&Ripeti ultima mano", "&Continua"}));
   for (ResultItem i : {ResultItem::NewGame, ResultItem::Replay, ResultItem::Continue}) EXPECT_TRUE(w.enabled(i));
 
   TestGame t;

@@ -1,0 +1,143 @@
+// The table's keys in the window: they reach the game through the view, the focus
+// outline shows only once a key is used, the focused card is named for assistive
+// technology (in Italian too), message boxes close with Escape, and the result
+// window takes Enter and F2.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTranslator>
+
+#include "base/card_drawing.h"
+#include "exchange/fixed_table.h"
+#include "front/qt_result_window.h"
+#include "front/qt_table_keys.h"
+#include "front/qt_table_view.h"
+#include "front/qt_table_window.h"
+#include "scoring/result.h"
+
+namespace rov::test {
+namespace {
+
+class TableKeysTest : public ::testing::Test {
+ protected:
+  TableKeysTest() : game(Ports{window, sheet, waiter, storage, random}) {
+    window.attach(game);
+    window.resize(1000, 800);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The declaration: the user's row from the Ace to the King of Hearts, then Diamonds.
+    layOutTable(game);
+    game.phase = kSelectionPhase;
+    for (int s = 1; s <= 12; ++s) {
+      game.hands[1][s] = static_cast<std::uint8_t>(s);
+      game.carta[s].mark = kUserMark;
+      placeCard(game, s, slotX(game, s), userRowY(game));
+    }
+    for (int i = 0; i < 8; ++i) game.List1.entries[static_cast<std::size_t>(i)] = declarationWords[i + 1];
+    window.applyState();
+  }
+  void press(Qt::Key key) { QTest::keyClick(&window.view(), key); }
+  std::string spoken() {
+    return QAccessible::queryAccessibleInterface(&window.view())->text(QAccessible::Name).toStdString();
+  }
+
+  VirtualWaiter waiter;
+  TableWindow window{waiter};
+  HeadlessSheet sheet;
+  MemoryStorage storage;
+  PackRandom random;
+  Game game;
+};
+
+TEST_F(TableKeysTest, KeysActOnTheFocusedCardWhichIsOutlinedAndNamed) {
+  EXPECT_FALSE(window.view().focusOutline()) << "no outline before a key is used";
+  EXPECT_EQ(spoken(), "Ace of Hearts");
+  press(Qt::Key_Right);
+  EXPECT_EQ(spoken(), "Seven of Hearts");
+  ASSERT_TRUE(window.view().focusOutline());
+  EXPECT_EQ(window.view().focusOutline()->x(), slotX(game, 2));
+  for (int i = 0; i < 5; ++i) press(Qt::Key_Right);
+  press(Qt::Key_Space);
+  EXPECT_TRUE(liesLifted(game, 7, userRowY(game))) << "Space raised it, as a click does";
+  EXPECT_EQ(spoken(), "Queen of Hearts, raised");
+  EXPECT_EQ(window.view().focusOutline()->y(), userRowY(game) - kLift);
+
+  // Tab goes to the list once it is on the table; Enter chooses the entry there.
+  game.List1.left = 600;
+  game.List1.top = 400;
+  window.applyState();
+  press(Qt::Key_Tab);
+  EXPECT_EQ(spoken(), "Declaration list: White");
+  EXPECT_FALSE(window.view().focusOutline()) << "the entry's outline lies on the list";
+  press(Qt::Key_Down);
+  EXPECT_EQ(spoken(), "Declaration list: 1^ same suit");
+  press(Qt::Key_Return);
+  EXPECT_EQ(game.List1.selected, 1);
+  EXPECT_EQ(game.List1.left, kAway) << "List1_MouseDown took the choice";
+  EXPECT_EQ(spoken(), "Queen of Hearts, raised") << "back on the row once the list is gone";
+
+  // A press of the mouse puts the outline away until the next key.
+  QTest::mouseClick(&window.view(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(window.view().focusOutline());
+  press(Qt::Key_Left);
+  EXPECT_TRUE(window.view().focusOutline());
+}
+
+TEST_F(TableKeysTest, CardsAreNamedInTheUsersLanguage) {
+  const struct {
+    int card;
+    const char *english, *italian;
+  } names[] = {{1, "Ace of Hearts", "Asso di Cuori"},
+               {15, "Queen of Diamonds", "Donna di Quadri"},
+               {22, "Jack of Clubs", "Fante di Fiori"},
+               {32, "King of Spades", "Re di Picche"},
+               {26, "Seven of Spades", "Sette di Picche"}};
+  for (const auto& n : names) EXPECT_EQ(cardName(n.card).toStdString(), n.english);
+  QTranslator italian;
+  ASSERT_TRUE(italian.load(QStringLiteral("rovagnolo_it"), QStringLiteral(ROV_QM_DIR)));
+  QCoreApplication::installTranslator(&italian);
+  for (const auto& n : names) EXPECT_EQ(cardName(n.card).toStdString(), n.italian);
+  press(Qt::Key_Right);
+  EXPECT_EQ(spoken(), "Sette di Cuori");
+  QCoreApplication::removeTranslator(&italian);
+}
+
+TEST_F(TableKeysTest, EscapeClosesAMessageBoxAndKeysWaitForIt) {
+  game.phase = kTrickPhase;
+  game.trickLeader = 1;
+  window.showMessage("You have Hearts");
+  QMessageBox* box = window.findChild<QMessageBox*>();
+  ASSERT_NE(box, nullptr);
+  press(Qt::Key_Return);  // the table takes nothing while the box waits
+  EXPECT_EQ(game.chosenCard, 0);
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_FALSE(waiter.held());
+  press(Qt::Key_Return);  // Enter plays the focused card in trick play
+  EXPECT_EQ(game.chosenCard, 1);
+  EXPECT_EQ(game.hands[1][1], 1 + kPlayed);
+}
+
+TEST(ResultWindowKeys, EnterContinuesAndF2StartsANewMatchWhereTheMenuOffersThem) {
+  TestGame t;
+  ResultWindow w;
+  w.attach(t.game, t.waiter);
+  QTest::keyClick(&w, Qt::Key_F2);  // hidden: nothing is offered
+  EXPECT_EQ(t.game.newMatchRequested, kFalse);
+  w.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.setEnabled(ResultItem::Continue, false);  // the match is over
+  QTest::keyClick(&w, Qt::Key_Return);
+  EXPECT_EQ(t.game.continueRequested, kFalse);
+  w.setEnabled(ResultItem::Continue, true);
+  QTest::keyClick(&w, Qt::Key_Return);
+  EXPECT_EQ(t.game.continueRequested, kTrue);
+  QTest::keyClick(&w, Qt::Key_F2);
+  EXPECT_EQ(t.game.newMatchRequested, kTrue);
+}
+
+}  // namespace
+}  // namespace rov::test
