@@ -33,6 +33,12 @@ add_test(NAME e2e.ClickBurstsTakeOneCard
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/burst_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/burst)
 set_tests_properties(e2e.ClickBurstsTakeOneCard PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
 
+# Three whole hands from the keyboard alone: the cut, "White" and its exchange, an answer, a
+# declaration of raised cards, every trick, "Continua" by Enter and a new match by F2.
+add_test(NAME e2e.KeyboardOnlyHands
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/keyboard_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/keyboard)
+set_tests_properties(e2e.KeyboardOnlyHands PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+
 # The demo: chosen at the dealer choice, it plays the user's cards; a key ends it on a new match.
 add_test(NAME e2e.DemoInARealWindow
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/demo_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/demo)
