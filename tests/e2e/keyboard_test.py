@@ -17,13 +17,12 @@ usage: keyboard_test.py PROGRAM SHOTS_DIR
 """
 
 import shutil
-import sys
 import time
 
 from table_player import LONG, Player
 from table_reading import is_red, suit
-from table_session import (BOX_TITLE, GREEN, RESULT_TITLE, Failure, Session, close_to, run_script, sanitizer_report,
-                           wait_for)
+from table_session import (BOX_TITLE, GREEN, RESULT_TITLE, Failure, Session, close_to, quit_by_menu, reported,
+                           run_script, wait_for)
 
 FOCUS = (90, 200, 255)  # the focus outline over the table
 
@@ -205,7 +204,7 @@ def main(program, shots):
     s = Session(program, shots, env={"ROV_SEED": "2044"}, window_manager=True)
     plain_shot = s.shot
     s.shot = lambda window=None: FocusBlind(plain_shot(window))
-    try:
+    with reported(s) as run:
         p = KeyPlayer(s, log=lambda line: print("%6.1f s  %s" % (time.monotonic() - started, line), flush=True))
         s.keep("dealer-choice", p.wait_table())
         previous = p.cut_by_keys()
@@ -248,24 +247,10 @@ def main(program, shots):
 
         p.wait_deal(previous)
         s.keep("fourth-deal")
-        p.keys("alt+q")
-        code = s.wait_exit(LONG)
-        errors = s.stderr()
-        if code != 0:
-            raise Failure("&Quit ended the program with code %d:\n%s" % (code, errors))
-        if sanitizer_report(errors):
-            raise Failure("the sanitizers reported:\n" + errors)
+        quit_by_menu(s, LONG)
         print("keyboard run: %.1f s" % (time.monotonic() - started))
         return 0
-    except Failure as e:
-        try:
-            s.keep("failure", window="root")
-        except Exception:
-            pass
-        print("FAILED: %s\nprogram's standard error:\n%s" % (e, s.stderr()), file=sys.stderr)
-        return 1
-    finally:
-        s.stop()
+    return run.code
 
 
 if __name__ == "__main__":
