@@ -13,10 +13,14 @@ refused as "Nuova Partita" is while the game is undecided, and Enter goes on; "&
 outline, which must stand on the card the keys walked to. Screenshots of each stage are
 kept in the folder given as the second argument.
 
-usage: keyboard_test.py PROGRAM SHOTS_DIR
+With a third argument the table showing the raised cards and the outlined list entry of
+hand 3 is saved there as a PNG picture (docs/images/keyboard.png).
+
+usage: keyboard_test.py PROGRAM SHOTS_DIR [PICTURE]
 """
 
 import shutil
+import sys
 import time
 
 from table_player import LONG, Player
@@ -130,11 +134,16 @@ class KeyPlayer(Player):
         self.s.key(box, "Escape")
         wait_for("the message box to close", lambda: box not in self.s.windows(BOX_TITLE), 10)
 
+    picture = None
+
     def choose_row(self, row, what):
         """Tab to the list, up to its first entry, down to the row, Enter; the list must go for good."""
         self.keys("Tab", *(["Up"] * 8), *(["Down"] * row))
         time.sleep(0.3)
-        self.s.keep("list-" + what.replace(" ", "-").replace("^", ""))
+        shot = self.s.shot()
+        self.s.keep("list-" + what.replace(" ", "-").replace("^", ""), shot)
+        if self.picture and what == "1^ same suit":
+            shot.save(self.picture)
         self.keys("Return")
         t = self.table
         wait_for("the list to go away", lambda: t.list_box(self.s.shot()) is None, 10, 0.05)
@@ -198,7 +207,7 @@ class KeyPlayer(Player):
         self.log("twelve cards played")
 
 
-def main(program, shots):
+def main(program, shots, picture=None):
     shutil.rmtree(shots, ignore_errors=True)
     started = time.monotonic()
     s = Session(program, shots, env={"ROV_SEED": "2044"}, window_manager=True)
@@ -206,6 +215,7 @@ def main(program, shots):
     s.shot = lambda window=None: FocusBlind(plain_shot(window))
     with reported(s) as run:
         p = KeyPlayer(s, log=lambda line: print("%6.1f s  %s" % (time.monotonic() - started, line), flush=True))
+        p.picture = picture
         s.keep("dealer-choice", p.wait_table())
         previous = p.cut_by_keys()
         for number in (1, 2, 3):
@@ -254,4 +264,4 @@ def main(program, shots):
 
 
 if __name__ == "__main__":
-    run_script(main, 2)
+    run_script(main, 3 if len(sys.argv) == 4 else 2)
