@@ -13,8 +13,8 @@ refused as "Nuova Partita" is while the game is undecided, and Enter goes on; "&
 outline, which must stand on the card the keys walked to. Screenshots of each stage are
 kept in the folder given as the second argument.
 
-With a third argument the table showing the raised cards and the outlined list entry of
-hand 3 is saved there as a PNG picture (docs/images/keyboard.png).
+With a third argument the table during the exchange, a hand card and the outlined pack card
+raised, is saved there as a PNG picture (docs/images/keyboard.png).
 
 usage: keyboard_test.py PROGRAM SHOTS_DIR [PICTURE]
 """
@@ -140,10 +140,7 @@ class KeyPlayer(Player):
         """Tab to the list, up to its first entry, down to the row, Enter; the list must go for good."""
         self.keys("Tab", *(["Up"] * 8), *(["Down"] * row))
         time.sleep(0.3)
-        shot = self.s.shot()
-        self.s.keep("list-" + what.replace(" ", "-").replace("^", ""), shot)
-        if self.picture and what == "1^ same suit":
-            shot.save(self.picture)
+        self.s.keep("list-" + what.replace(" ", "-").replace("^", ""))
         self.keys("Return")
         t = self.table
         wait_for("the list to go away", lambda: t.list_box(self.s.shot()) is None, 10, 0.05)
@@ -167,7 +164,10 @@ class KeyPlayer(Player):
         self.raise_by_keys(hand, [1])
         self.keys("Up", "space")  # the first card of the face-up pack
         time.sleep(0.4)
-        self.s.keep("exchange")
+        shot = self.s.shot()
+        self.s.keep("exchange", shot)
+        if self.picture:
+            shot.save(self.picture)
         self.keys("o")
         wait_for('the exchange to end ("OK" gone)', lambda: not t.ok_label(self.s.shot()), LONG, 0.1)
         self.log("exchanged slot 1 with the pack's first card")
