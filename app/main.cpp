@@ -6,6 +6,7 @@
 // ROV_EXIT_AFTER_FIRST_PAINT (for the start-up benchmark only): when set, the
 // program prints the time of the table's first painted frame and ends there.
 #include <QApplication>
+#include <QDateTime>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "front/qt_help_menus.h"
 #include "front/qt_options_front.h"
 #include "front/qt_result_window.h"
+#include "front/qt_resume_question.h"
 #include "front/qt_statistics_window.h"
 #include "front/qt_storage.h"
 #include "front/qt_table_keys.h"
@@ -29,6 +31,7 @@
 #include "front/qt_translations.h"
 #include "front/qt_waiter.h"
 #include "hand/hand_driver.h"
+#include "scoring/match_keeping.h"
 
 int main(int argc, char** argv) {
   // Read before the application exists, so that --help needs no display.
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
   rov::ResultWindow sheet;
   rov::Game game(rov::Ports{table, sheet, waiter, *storage, random});
   game.report = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+  game.wallClock = [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); };
   if (!dataFolder)
     game.notices.tell(QCoreApplication::translate("rov",
                                                   "There is no folder to keep the settings and the last deal in (HOME "
@@ -122,13 +126,28 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &table, [&] {
       game.notices.tableIsUp();
       options.startAudio();
-      driver.emplace(rov::Main(game));
-      driver->start();
-      checkDriver();
+      const auto startDriver = [&](std::optional<rov::SavedMatch> resume) {
+        driver.emplace(rov::Main(game, std::move(resume)));
+        driver->start();
+        checkDriver();
+      };
+      // An unfinished match saved: asked once, before anything is dealt.
+      std::optional<rov::SavedMatch> saved = rov::findSavedMatch(game);
+      if (!saved) {
+        startDriver(std::nullopt);
+        return;
+      }
+      // The box answers after this call has returned: what it needs is copied.
+      rov::askToResume(&table, waiter, saved->savedAt, [&game, &table, startDriver, saved = *saved](bool yes) {
+        if (!yes) rov::forgetMatch(game);
+        startDriver(yes ? std::optional<rov::SavedMatch>(saved) : std::nullopt);
+        table.applyState();
+      });
     });
   };
   table.showAtStartUp();
   const int code = app.exec();
+  rov::keepMatchAtClose(game);
   waiter.afterResume = nullptr;
   driver.reset();
   return code;

@@ -121,6 +121,26 @@
         <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>cannot remove or move %1: it is %2</source>
+        <translation>impossibile rimuovere o spostare %1: è %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot remove %1: %2</source>
+        <translation>impossibile rimuovere %1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>cannot move %1: %2</source>
+        <translation>impossibile spostare %1: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot move %1 to %2: %3</source>
+        <translation>impossibile spostare %1 in %2: %3</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>cannot read %1: %2</source>
         <translation>impossibile leggere %1: %2</translation>
@@ -131,12 +151,13 @@
         <translation>%1 non esiste</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+68"/>
+        <location filename="../app/main.cpp" line="+72"/>
         <source>There is no folder to keep the settings and the last deal in (HOME names no folder and XDG_DATA_HOME no full path): they are kept only until the game ends.</source>
         <translation>Non c&apos;è una cartella in cui conservare le impostazioni e l&apos;ultima distribuzione (HOME non indica una cartella e XDG_DATA_HOME non è un percorso completo): saranno conservate solo fino alla fine del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/hand/hand_driver.cpp" line="+85"/>
+        <location filename="../src/hand/hand_driver.cpp" line="+89"/>
+        <location filename="../src/scoring/match_keeping.cpp" line="+156"/>
         <source>Cannot write the deal file: %1; the last hand cannot be replayed.</source>
         <translation>Impossibile scrivere il file della distribuzione: %1; l&apos;ultima mano non potrà essere rigiocata.</translation>
     </message>
@@ -173,7 +194,7 @@
         <translation>Impossibile scrivere il file delle impostazioni %1: %2; le scelte valgono fino alla fine del gioco.</translation>
     </message>
     <message>
-        <location filename="../src/scoring/result.cpp" line="+193"/>
+        <location filename="../src/scoring/result.cpp" line="+204"/>
         <source>The saved deal is damaged; the last hand cannot be replayed.</source>
         <translation>La distribuzione salvata è danneggiata; l&apos;ultima mano non può essere rigiocata.</translation>
     </message>
@@ -552,12 +573,58 @@
         <translation>l&apos;ha scritto un&apos;altra versione del gioco</translation>
     </message>
     <message>
+        <location filename="../src/scoring/match_keeping.cpp" line="-140"/>
+        <source>Cannot save the match: %1; it cannot be resumed at the next start.</source>
+        <translation>Impossibile salvare la partita: %1; non potrà essere ripresa al prossimo avvio.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The saved match cannot be resumed (%1). It is kept as %2; a new match starts.</source>
+        <translation>La partita salvata non può essere ripresa (%1). È conservata come %2; inizia una nuova partita.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The saved match cannot be resumed (%1), and it cannot be moved aside: %2. A new match starts.</source>
+        <translation>La partita salvata non può essere ripresa (%1) e non può essere messa da parte: %2. Inizia una nuova partita.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it is not a saved match of this game</source>
+        <translation>non è una partita salvata di questo gioco</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it was saved by another version of the game</source>
+        <translation>è stata salvata da un&apos;altra versione del gioco</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <location filename="../src/scoring/statistics_record.cpp" line="+1"/>
         <source>it is cut short</source>
         <translation>è troncato</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>line %1 cannot be read</source>
+        <translation>la riga %1 non si può leggere</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>line %1 holds a number out of range</source>
+        <translation>la riga %1 contiene un numero fuori dai limiti</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its hands do not add up to its scores</source>
+        <translation>le sue mani non danno i suoi punteggi</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Cannot remove the saved match: %1.</source>
+        <translation>Impossibile rimuovere la partita salvata: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/scoring/statistics_record.cpp" line="+2"/>
         <source>it holds a number out of range</source>
         <translation>contiene un numero fuori dai limiti</translation>
     </message>
@@ -765,6 +832,11 @@
         <location line="+3"/>
         <source>Table aids&apos; file %1: %2; the guidance is shown and the playable cards are not.</source>
         <translation>File degli aiuti al tavolo %1: %2; la guida è mostrata e le carte giocabili no.</translation>
+    </message>
+    <message>
+        <location filename="../src/front/qt_resume_question.cpp" line="+16"/>
+        <source>Resume the match of %1?</source>
+        <translation>Riprendere la partita del %1?</translation>
     </message>
 </context>
 </TS>

@@ -45,6 +45,8 @@ class NoStorage final : public Storage {
   bool write(const std::string&, const std::string&, std::string*) override { return true; }
   std::optional<std::string> read(const std::string&, std::string*) const override { return std::nullopt; }
   bool exists(const std::string&) const override { return false; }
+  bool remove(const std::string&, std::string*) override { return true; }
+  bool keepAside(const std::string&, std::string*) override { return true; }
 };
 
 // Every pause ends as soon as the run loop sees it; a wait for the user never does.

@@ -4,6 +4,7 @@
 // The procedures themselves are free functions on Game, one header per folder.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -42,6 +43,9 @@ struct Game : MatchState, TableState {
   Waiter& waiter;
   Storage& storage;
   RandomSource& random;
+
+  // The wall clock in seconds since 1970 (UTC), for the saved match's date; none: 0.
+  std::function<std::int64_t()> wallClock;
 
   // Where the game reports a problem it carries on from (one line each).
   std::function<void(const std::string&)> report;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/shuffle.h"
@@ -33,6 +34,16 @@ class TrickPoints {
 
  private:
   std::array<std::vector<float>, 3> cols_;
+};
+
+// A hand as the result window drew it: what it takes to draw it again the same way.
+struct SheetColumn {
+  int game = 1;
+  int hand = 1;
+  bool replayed = false;                              // it took the place of the hand before it
+  std::array<std::array<std::int16_t, 9>, 3> rows{};  // handScores (1..2, 1..8 row)
+  std::array<std::string, 3> names;                   // playerNames (1..2) as they were then
+  bool operator==(const SheetColumn&) const = default;
 };
 
 struct MatchState {
@@ -71,6 +82,12 @@ struct MatchState {
   // the font size in points and the text colour (&HBBGGRR) in effect.
   double sheetFontSize = 8;
   std::uint32_t sheetForeColor = 0;
+
+  // Every hand drawn on the sheet since it was last cleared, in order, and the saved
+  // match's text as the last result left it (empty: nothing to keep), written again when
+  // the program closes.
+  std::vector<SheetColumn> sheetColumns;
+  std::string keptMatch;
 };
 
 }  // namespace rov

@@ -15,4 +15,20 @@ std::optional<std::string> SessionStorage::read(const std::string& name, std::st
   return std::nullopt;
 }
 
+bool SessionStorage::remove(const std::string& name, std::string*) {
+  files_.erase(name);
+  return true;
+}
+
+bool SessionStorage::keepAside(const std::string& name, std::string* error) {
+  const auto it = files_.find(name);
+  if (it == files_.end()) {
+    if (error) *error = name + " has not been written in this session";
+    return false;
+  }
+  files_[asideName(name)] = it->second;
+  files_.erase(name);
+  return true;
+}
+
 }  // namespace rov

@@ -1,5 +1,5 @@
-// Storage port: the user's own data files ("rovaset.osv", "dati"), read and
-// written whole. The real one lives in the user's data folder; without a usable
+// Storage port: the user's own data files ("rovaset.osv", "dati", the saved
+// match), read and written whole. The real one lives in the user's data folder; without a usable
 // home the data live in memory for the session.
 #pragma once
 
@@ -23,7 +23,15 @@ class Storage {
   virtual std::optional<std::string> read(const std::string& name, std::string* error = nullptr) const = 0;
   // Something, even something unusable, stands under the name.
   virtual bool exists(const std::string& name) const = 0;
+  // Removes the file; true when nothing stands under the name afterwards. Only a
+  // plain file (or a link, never its target) is removed.
+  virtual bool remove(const std::string& name, std::string* error = nullptr) = 0;
+  // Moves a file the game cannot use out of its way, to "<name>.damaged" (over an
+  // older one), so the user can still look at it and the game starts afresh.
+  virtual bool keepAside(const std::string& name, std::string* error = nullptr) = 0;
 };
+
+inline std::string asideName(const std::string& name) { return name + ".damaged"; }
 
 // The data kept for the session only, when there is no folder to keep them in.
 class SessionStorage final : public Storage {
@@ -31,6 +39,8 @@ class SessionStorage final : public Storage {
   bool write(const std::string& name, const std::string& bytes, std::string* error = nullptr) override;
   std::optional<std::string> read(const std::string& name, std::string* error = nullptr) const override;
   bool exists(const std::string& name) const override { return files_.count(name) != 0; }
+  bool remove(const std::string& name, std::string* error = nullptr) override;
+  bool keepAside(const std::string& name, std::string* error = nullptr) override;
 
  private:
   std::map<std::string, std::string> files_;

@@ -15,8 +15,9 @@ constexpr double kHolderWidth = 816, kHolderHeight = 1320;
 
 void drawCentralPack(Game& g) { g.table.drawBack(centralPackLeft(g), centralPackTop(g), g.cardWidth, g.cardHeight); }
 
-void setUpTable(Game& g) {
-  g.phase = kDealerChoicePhase;
+}  // namespace
+
+void setUpTableGeometry(Game& g) {
   // The card is the holder's size at the designed window, grown by a tenth, in table
   // units: the table scales it with the window at every paint, so the window's size at
   // this moment must not enter here, or a table resized later would differ from one
@@ -41,6 +42,21 @@ void setUpTable(Game& g) {
 
   g.LblOK.left = g.centerX + 6.5 * g.cardWidth;
   g.LblOK.top = 600 - 10 - g.cardHeight / 2 - g.LblOK.height / 2;
+}
+
+void setUpResumedTable(Game& g) {
+  setUpTableGeometry(g);
+  g.inputLocked = 100;
+  putCardsAway(g);
+  g.table.clear();
+  drawCentralPack(g);
+}
+
+namespace {
+
+void setUpTable(Game& g) {
+  g.phase = kDealerChoicePhase;
+  setUpTableGeometry(g);
 
   // Nobody's turn before the cut: both names white, whoever moved last in a match before.
   g.turnPlayer = 0;

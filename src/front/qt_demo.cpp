@@ -28,6 +28,7 @@ void DemoFront::start(int against) {
   userComputer_ = g_.computerPlayer;
   g_.computerPlayer = static_cast<std::uint8_t>(against);  // 0 Classic, 1 Expert
   g_.demoPlaying = true;
+  g_.demoInMatch = true;  // the match is no longer the user's own to keep
   QCoreApplication::instance()->installEventFilter(this);
   timer_.start(0);
 }

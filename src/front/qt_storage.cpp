@@ -116,6 +116,37 @@ bool FileStorage::write(const std::string& name, const std::string& bytes, std::
   return true;
 }
 
+// Why the name may not be removed or moved, if it may not: only a plain file or a link may.
+static std::optional<QString> unmovable(const QString& file, const struct stat& st) {
+  if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return std::nullopt;
+  return QCoreApplication::translate("rov", "cannot remove or move %1: it is %2").arg(file, kindOf(st.st_mode));
+}
+
+bool FileStorage::remove(const std::string& name, std::string* error) {
+  const QString file = path(name);
+  const QByteArray native = QFile::encodeName(file);
+  struct stat st {};
+  if (::lstat(native.constData(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+  if (const auto reason = unmovable(file, st)) return fail(error, *reason);
+  if (::unlink(native.constData()) != 0 && errno != ENOENT)
+    return fail(error, QCoreApplication::translate("rov", "cannot remove %1: %2").arg(file, systemError(errno)));
+  return true;
+}
+
+bool FileStorage::keepAside(const std::string& name, std::string* error) {
+  const QString file = path(name), aside = path(asideName(name));
+  const QByteArray native = QFile::encodeName(file);
+  struct stat st {};
+  if (::lstat(native.constData(), &st) != 0)
+    return fail(error, QCoreApplication::translate("rov", "cannot move %1: %2").arg(file, systemError(errno)));
+  if (const auto reason = unmovable(file, st)) return fail(error, *reason);
+  // rename() puts a link in place of a link: nothing is written through one.
+  if (::rename(native.constData(), QFile::encodeName(aside).constData()) != 0)
+    return fail(error,
+                QCoreApplication::translate("rov", "cannot move %1 to %2: %3").arg(file, aside, systemError(errno)));
+  return true;
+}
+
 std::optional<std::string> FileStorage::read(const std::string& name, std::string* error) const {
   const QString file = path(name);
   const QByteArray native = QFile::encodeName(file);

@@ -1,4 +1,4 @@
-// The user's data files ("rovaset.osv", "dati") in the user's own data folder,
+// The user's data files ("rovaset.osv", "dati", the saved match) in the user's own data folder,
 // written whole or not at all; where that folder is; and where the program's
 // shipped data lies.
 #pragma once
@@ -21,6 +21,10 @@ class FileStorage final : public Storage {
   // only up to kMaxUserFileBytes.
   std::optional<std::string> read(const std::string& name, std::string* error = nullptr) const override;
   bool exists(const std::string& name) const override;
+  // A link is removed or moved itself, never its target; anything but a plain file or a
+  // link (a folder, a pipe) is left where it stands, with a reason.
+  bool remove(const std::string& name, std::string* error = nullptr) override;
+  bool keepAside(const std::string& name, std::string* error = nullptr) override;
 
   const QString& folder() const { return folder_; }
 

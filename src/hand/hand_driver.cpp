@@ -10,6 +10,7 @@
 #include "declarations/declaration_turns.h"
 #include "play/tricks.h"
 #include "rules/deal_file.h"
+#include "scoring/match_keeping.h"
 #include "scoring/result.h"
 
 namespace rov {
@@ -76,6 +77,9 @@ void startNewMatchState(Game& g) {
   g.clearMatchScores();
   putCardsAway(g);
   g.sheet.clear();
+  g.sheetColumns.clear();
+  g.keptMatch.clear();
+  g.demoInMatch = false;
   g.table.clear();
 }
 
@@ -126,49 +130,65 @@ Task<> gioco_imposta(Game& g) {
   writeDealFile(g);
 }
 
-Task<> Main(Game& g) {
+Task<> Main(Game& g, std::optional<SavedMatch> resume) {
   g.centerX = 400;
   g.centerY = 300;
 
   for (;;) {  // a match
     g.testo.visible = false;
-    g.handNumber = 1;
-    g.phase = kDealerChoicePhase;
-    do {
-      Mescola(g.deck, g.workCards, g.random);
-      co_await Scelta_Cartaro(g);
-    } while (g.dealer == 0);
-
-    for (;;) {  // a hand
-      co_await g.ritardo(1);
-      if (g.replayRequested) {
-        g.turnPlayer = g.trickLeader;
-        for (int p = 1; p <= 2; ++p) {
-          g.gameScores[g.gameNumber][p] = static_cast<std::int16_t>(g.gameScores[g.gameNumber][p] - g.handScores[p][8]);
-          g.trickPoints(p, g.handNumber) = 0;
-        }
-      } else {
+    std::optional<MatchOutcome> resumed;
+    if (resume) {
+      resumed = restoreMatch(g, *resume);
+      resume.reset();
+      if (resumed) setUpResumedTable(g);
+    }
+    if (!resumed) {
+      g.handNumber = 1;
+      g.phase = kDealerChoicePhase;
+      do {
         Mescola(g.deck, g.workCards, g.random);
+        co_await Scelta_Cartaro(g);
+      } while (g.dealer == 0);
+    }
+
+    for (;;) {        // a hand
+      if (resumed) {  // the last hand's result waits again
+        g.sheet.show();
+        co_await awaitChoice(g, *resumed);
+        resumed.reset();
+      } else {
+        co_await g.ritardo(1);
+        if (g.replayRequested) {
+          g.turnPlayer = g.trickLeader;
+          for (int p = 1; p <= 2; ++p) {
+            g.gameScores[g.gameNumber][p] =
+                static_cast<std::int16_t>(g.gameScores[g.gameNumber][p] - g.handScores[p][8]);
+            g.trickPoints(p, g.handNumber) = 0;
+          }
+        } else {
+          Mescola(g.deck, g.workCards, g.random);
+        }
+        clearHandScores(g);
+        co_await gioco_imposta(g);
+
+        const int first = g.turnPlayer, second = g.dealer;
+        Dichiaro(g, first);
+        co_await Decido_Dichiarazione(g, first);
+        Dichiaro(g, second);
+        co_await Decido_Dichiarazione(g, second);
+
+        co_await gioco(g);
+
+        co_await g.ritardo(4);
+        hideDeclarationBoxes(g);
+
+        g.sheet.show();
+        co_await risultato(g);
       }
-      clearHandScores(g);
-      co_await gioco_imposta(g);
-
-      const int first = g.turnPlayer, second = g.dealer;
-      Dichiaro(g, first);
-      co_await Decido_Dichiarazione(g, first);
-      Dichiaro(g, second);
-      co_await Decido_Dichiarazione(g, second);
-
-      co_await gioco(g);
-
-      co_await g.ritardo(4);
-      hideDeclarationBoxes(g);
-
-      g.sheet.show();
-      co_await risultato(g);
       clearAfterResult(g);
 
       if (g.newMatchRequested) {
+        forgetMatch(g);
         startNewMatchState(g);
         break;
       }

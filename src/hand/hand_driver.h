@@ -2,12 +2,17 @@
 // choice to the result of every hand, and the hand set-up.
 #pragma once
 
+#include <optional>
+
 #include "base/game.h"
+#include "rules/saved_match.h"
 
 namespace rov {
 
 // Runs matches for as long as the program runs; ends only when its frame is destroyed.
-Task<> Main(Game& g);
+// With a saved match, the first match takes it up: the result window of its last hand
+// waits again (restoreMatch), and the match goes on from the user's choice there.
+Task<> Main(Game& g, std::optional<SavedMatch> resume = std::nullopt);
 
 // The game as at the start of a match from wherever it stood (the demo's end): the scores,
 // boxes, list, "OK", pack, hint and both drawings cleared; Main is then started afresh.

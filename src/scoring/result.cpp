@@ -10,6 +10,7 @@
 #include "base/translatable.h"
 #include "rules/deal_file.h"
 #include "rules/hand_scoring.h"
+#include "scoring/match_keeping.h"
 #include "scoring/statistics_record.h"
 #include "scoring/text_cursor.h"
 
@@ -115,14 +116,24 @@ Task<> risultato(Game& g) {
   const bool replayed = g.replayRequested != kFalse;
   g.sheet.setEnabled(ResultItem::Replay, false);
   g.sheet.setEnabled(ResultItem::NewGame, true);
+  scoreHand(g);
+  const MatchOutcome outcome = drawHand(g, replayed);
+  const int w = gameWinner(g.gameNumber, g.gameScores[g.gameNumber][1], g.gameScores[g.gameNumber][2]);
+  recordHandStatistics(g, w, outcome == MatchOutcome::MatchOver, replayed);  // before the match sums are cleared
+  if (outcome == MatchOutcome::MatchOver) g.clearMatchScores();
+  keepMatch(g, outcome);
+  co_await awaitChoice(g, outcome);
+}
+
+MatchOutcome drawHand(Game& g, bool replayed) {
   g.centerX = 400;
   g.centerY = 300;
   const Band b{2 * g.centerX, 8.0 / 15.0 * g.centerY, 8.0 / 15.0 * g.centerY * (g.gameNumber - 1)};
   TextCursor cur(g.sheet, g.sheetFontSize, g.sheetForeColor);
+  g.sheetColumns.push_back({g.gameNumber, g.handNumber, replayed, g.handScores, g.playerNames});
 
   if (g.handNumber <= 1) drawHeading(g, cur, b);
 
-  scoreHand(g);
   for (int p = 1; p <= 2; ++p)
     g.gameScores[g.gameNumber][p] = static_cast<std::int16_t>(g.gameScores[g.gameNumber][p] + g.handScores[p][TOTAL]);
 
@@ -144,9 +155,6 @@ Task<> risultato(Game& g) {
   if (w != 0) {
     g.gameWinners[g.gameNumber] = static_cast<std::uint8_t>(w);
     outcome = matchOutcome(g.gameNumber, g.gameWinners);
-  }
-  recordHandStatistics(g, w, outcome == MatchOutcome::MatchOver, replayed);  // before the match sums are cleared
-  if (w != 0) {
     const double resultX = 140 + 400 * (w - 1);
     cur.setColour(kDarkRed);
     cur.endLine();
@@ -158,9 +166,12 @@ Task<> risultato(Game& g) {
       cur.endLine();
       cur.x = resultX;
       cur.print("The winner is " + g.playerNames[w]);
-      g.clearMatchScores();
     }
   }
+  return outcome;
+}
+
+Task<> awaitChoice(Game& g, MatchOutcome outcome) {
   const bool gameOver = outcome == MatchOutcome::GameWon;
   applyMenu(g, menuStates(outcome));
   g.replayRequested = kFalse;

@@ -3,10 +3,13 @@
 // folder is.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "base/storage.h"
 
 #include "front/qt_storage.h"
 
@@ -44,6 +47,63 @@ TEST(FileStorage, FailuresSayWhatAndWhere) {
   EXPECT_FALSE(blocked.write("dati", "x", &error));
   EXPECT_NE(error.find("cannot create the folder"), std::string::npos) << error;
   EXPECT_FALSE(blocked.write("dati", "x"));  // no error text asked for: still no crash
+}
+
+// Removing and keeping aside touch the name alone: a link goes, never its target; a
+// folder or a pipe stays; a read-only folder gives a reason and loses nothing.
+TEST(FileStorage, RemovesAndKeepsAsideOnlyPlainFilesAndLinks) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  FileStorage storage(dir.path());
+  std::string error;
+  ASSERT_TRUE(storage.write("partita", "old"));
+  ASSERT_TRUE(storage.write("partita.damaged", "older"));
+  ASSERT_TRUE(storage.keepAside("partita", &error)) << error;
+  EXPECT_FALSE(storage.exists("partita"));
+  EXPECT_EQ(storage.read("partita.damaged"), "old");  // over the older one
+  ASSERT_TRUE(storage.remove("partita.damaged", &error)) << error;
+  EXPECT_FALSE(storage.exists("partita.damaged"));
+  EXPECT_TRUE(storage.remove("partita", &error)) << "nothing to remove is no failure";
+  EXPECT_FALSE(storage.keepAside("partita", &error));
+  EXPECT_NE(error.find("partita"), std::string::npos) << error;
+
+  QFile target(dir.filePath("elsewhere"));
+  ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+  target.write("kept");
+  target.close();
+  ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), dir.filePath("linked")));
+  ASSERT_TRUE(storage.remove("linked", &error)) << error;
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("linked")) || QFileInfo(dir.filePath("linked")).isSymLink());
+  EXPECT_EQ(storage.read("elsewhere"), "kept");
+
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+  error.clear();
+  EXPECT_FALSE(storage.remove("folder", &error));
+  EXPECT_NE(error.find("a folder"), std::string::npos) << error;
+  EXPECT_FALSE(storage.keepAside("folder", &error));
+  EXPECT_TRUE(QFileInfo(dir.filePath("folder")).isDir());
+
+  ASSERT_TRUE(storage.write("partita", "x"));
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+  if (::geteuid() != 0) {  // the superuser writes into any folder
+    error.clear();
+    EXPECT_FALSE(storage.remove("partita", &error));
+    EXPECT_NE(error.find("cannot remove"), std::string::npos) << error;
+    EXPECT_FALSE(storage.keepAside("partita", &error));
+    EXPECT_EQ(storage.read("partita"), "x");
+  }
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(SessionStorage, RemovesAndKeepsAside) {
+  SessionStorage storage;
+  ASSERT_TRUE(storage.write("partita", "old"));
+  ASSERT_TRUE(storage.keepAside("partita"));
+  EXPECT_FALSE(storage.exists("partita"));
+  EXPECT_EQ(storage.read("partita.damaged"), "old");
+  EXPECT_FALSE(storage.keepAside("partita"));
+  EXPECT_TRUE(storage.remove("partita.damaged"));
+  EXPECT_FALSE(storage.exists("partita.damaged"));
 }
 
 // The base-directory rules: a relative path counts as none, and with no home

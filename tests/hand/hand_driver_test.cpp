@@ -63,8 +63,9 @@ TEST(HandDriver, AnUnwritableDealFileLetsTheHandGoOn) {
   t.storage.failWrites = true;
   t.useAutoPlayer();
   ASSERT_TRUE(runToResult(t));
-  ASSERT_EQ(t.reports.size(), 1u);
+  ASSERT_EQ(t.reports.size(), 2u);  // the deal file, then the match kept for the next start
   EXPECT_NE(t.reports[0].find("deal file"), std::string::npos);
+  EXPECT_NE(t.reports[1].find("Cannot save the match"), std::string::npos);
 }
 
 }  // namespace

@@ -170,7 +170,8 @@ TEST(StatisticsRecord, ADamagedFileIsKeptAsideAndCountingStartsAgain) {
     EXPECT_NE(t.table.messages[0].find("kept as \"statistics.damaged\""), std::string::npos) << t.table.messages[0];
     EXPECT_EQ(t.storage.files[kSettingsFile], " 3 \r\n 0 \r\n 1 \r\nAnna\r\nBo\r\n") << c.what;
     EXPECT_EQ(t.storage.files["computer"], "Expert\n") << c.what;
-    EXPECT_EQ(t.storage.files.size(), 5u) << c.what;  // with "dati", the statistics and the damaged copy
+    EXPECT_EQ(t.storage.files.size(), 6u)
+        << c.what;  // with "dati", the kept match, the statistics and the damaged copy
   }
 }
 

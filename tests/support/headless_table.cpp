@@ -91,6 +91,25 @@ bool MemoryStorage::write(const std::string& name, const std::string& bytes, std
   return true;
 }
 
+bool MemoryStorage::remove(const std::string& name, std::string* error) {
+  if (failWrites && files.count(name)) {
+    if (error) *error = "the folder is read-only";
+    return false;
+  }
+  files.erase(name);
+  return true;
+}
+
+bool MemoryStorage::keepAside(const std::string& name, std::string* error) {
+  if (failWrites || !files.count(name)) {
+    if (error) *error = failWrites ? "the folder is read-only" : "no such file";
+    return false;
+  }
+  files[asideName(name)] = files[name];
+  files.erase(name);
+  return true;
+}
+
 std::optional<std::string> MemoryStorage::read(const std::string& name, std::string* error) const {
   const auto it = files.find(name);
   if (it == files.end()) {

@@ -119,6 +119,8 @@ class MemoryStorage final : public Storage {
   bool write(const std::string& name, const std::string& bytes, std::string* error) override;
   std::optional<std::string> read(const std::string& name, std::string* error) const override;
   bool exists(const std::string& name) const override { return files.count(name) != 0; }
+  bool remove(const std::string& name, std::string* error) override;
+  bool keepAside(const std::string& name, std::string* error) override;
 };
 
 }  // namespace rov::test

@@ -13,6 +13,11 @@ void PackRandom::reseed() {
   if (!packs.empty()) {
     current_ = packs.front();
     packs.pop_front();
+    if (drawsFollowThePack) {
+      std::uint64_t seed = 1469598103934665603ull;
+      for (int i = 1; i <= 32; ++i) seed = (seed ^ static_cast<std::uint64_t>((*current_)[i])) * 1099511628211ull;
+      fallback_ = SeededRandom(seed);
+    }
   } else {
     current_.reset();
   }
@@ -54,7 +59,7 @@ TestGame::TestGame(std::uint64_t seed) : random(seed), game(Ports{table, sheet, 
 VirtualWaiter::Outcome TestGame::run(const std::function<bool()>& stop, int maxActions) {
   if (!main_) {
     game.notices.tableIsUp();  // as the program does once the table is shown
-    main_ = std::make_unique<Task<>>(Main(game));
+    main_ = std::make_unique<Task<>>(Main(game, resume));
   }
   return waiter.run(*main_, stop, maxActions);
 }

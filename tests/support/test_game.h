@@ -22,6 +22,9 @@ class PackRandom final : public RandomSource {
   // True while a reseed belongs to the computer's card choice, not to a shuffle:
   // such a reseed leaves the packs for the shuffles and draws from the seed.
   std::function<bool()> choosing;
+  // When set, the draws after each pack come from a seed made of that pack, so a hand
+  // plays the same from the same pack whatever came before it (a match taken up again).
+  bool drawsFollowThePack = false;
   void reseed() override;
   double uniform() override;
 
@@ -45,6 +48,8 @@ class TestGame {
   std::vector<std::string> reports;
   Game game;
 
+  // When set before the first run, the hand driver takes this saved match up.
+  std::optional<SavedMatch> resume;
   // Starts the hand driver (after start-up) on the first run.
   VirtualWaiter::Outcome run(const std::function<bool()>& stop = {}, int maxActions = 200);
   // Lets the automatic player act at every wait.

@@ -1,0 +1,286 @@
+// Writing and reading the saved match. The reader trusts nothing: a line out of
+// place, a number out of range or hands that do not give the saved scores by
+// the game's own scoring rules make the whole file unusable.
+#include "rules/saved_match.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "rules/hand_scoring.h"
+
+namespace rov {
+
+namespace {
+
+constexpr std::string_view kFirstLine = "Rovagnolo saved match";
+
+std::string numbers(std::initializer_list<long long> values) {
+  std::string out;
+  for (long long v : values) out += ' ' + std::to_string(v);
+  return out;
+}
+
+std::string namesLines(const std::array<std::string, 3>& names) {
+  return "name1 " + names[1] + "\nname2 " + names[2] + "\n";
+}
+
+using enum SavedMatchProblem;
+
+struct Problem {
+  SavedMatchProblem what;
+  int line;
+};
+
+// The file's lines, each read once, in order.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : text_(text) {}
+  // The next whole line (without its LF); nothing at the end or on a line without its LF.
+  std::optional<std::string_view> next() {
+    const std::size_t end = text_.find('\n', pos_);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    ++number_;
+    return line;
+  }
+  bool atEnd() const { return pos_ == text_.size(); }
+  int number() const { return number_; }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int number_ = 0;
+};
+
+// "keyword n1 n2 ...": exactly count numbers, one blank before each. Nothing when the
+// line is not of that form.
+std::optional<std::vector<long long>> valuesOf(std::string_view line, std::string_view keyword, std::size_t count) {
+  if (line.substr(0, keyword.size()) != keyword) return std::nullopt;
+  line.remove_prefix(keyword.size());
+  std::vector<long long> out;
+  while (!line.empty()) {
+    if (line[0] != ' ' || line.size() < 2 || line[1] == ' ' || line[1] == '+') return std::nullopt;
+    line.remove_prefix(1);
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), v);
+    if (ec != std::errc{} || (end != line.data() + line.size() && *end != ' ')) return std::nullopt;
+    out.push_back(v);
+    line.remove_prefix(static_cast<std::size_t>(end - line.data()));
+  }
+  if (out.size() != count) return std::nullopt;
+  return out;
+}
+
+bool within(long long v, long long low, long long high) { return v >= low && v <= high; }
+
+// A name as the settings file gives one: 1..256 bytes, no control character.
+bool plainName(std::string_view name) {
+  if (name.empty() || name.size() > 256) return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+// The eight rows of a hand, each as the scoring gives it, the TOTAL their sum.
+bool rowsHold(const std::array<std::array<std::int16_t, 9>, 3>& rows) {
+  int tricks = 0, last = 0;
+  for (int p = 1; p <= 2; ++p) {
+    const auto& r = rows[p];
+    if (!within(r[HONORS], 0, 255) || (r[CARDS] != 0 && r[CARDS] != 10) || (r[ALL] != 0 && r[ALL] != 40) ||
+        !within(r[POINTS], 0, 12) || (r[LAST] != 0 && r[LAST] != 2) || (r[PICCA] != 0 && r[PICCA] != 30) ||
+        (r[RIPICCA] != 0 && r[RIPICCA] != 60) || (r[ALL] == 40 && r[CARDS] != 10))
+      return false;
+    if (r[TOTAL] != r[HONORS] + r[CARDS] + r[ALL] + r[POINTS] + r[LAST] + r[PICCA] + r[RIPICCA]) return false;
+    tricks += r[POINTS];
+    last += r[LAST];
+  }
+  return tricks == 12 && last == 2 && !(rows[1][CARDS] == 10 && rows[2][CARDS] == 10);
+}
+
+// Plays the columns through the game's scoring rules, as the result window drew
+// them: each follows the one before (the next hand, a replay of the same hand, or the
+// first hand of the next game after a decided one), and together they give the saved
+// game scores and winners, with the match still going on.
+bool addsUp(const SavedMatch& m) {
+  if (m.columns.empty()) return false;
+  std::array<std::array<int, 3>, 4> scores{};
+  std::array<std::uint8_t, 4> winners{};
+  MatchOutcome outcome = MatchOutcome::Undecided;
+  long long honors[3] = {}, tricks[3] = {};
+  const SheetColumn* before = nullptr;
+  for (const SheetColumn& c : m.columns) {
+    if (!before) {
+      if (c.game != 1 || c.hand != 1 || c.replayed) return false;
+    } else if (c.replayed) {
+      if (c.game != before->game || c.hand != before->hand) return false;
+      for (int p = 1; p <= 2; ++p) scores[c.game][p] -= before->rows[p][TOTAL];
+    } else if (outcome == MatchOutcome::GameWon) {
+      if (c.game != before->game + 1 || c.hand != 1) return false;
+    } else if (c.game != before->game || c.hand != before->hand + 1) {
+      return false;
+    }
+    for (int p = 1; p <= 2; ++p) {
+      scores[c.game][p] += c.rows[p][TOTAL];
+      honors[p] += c.rows[p][HONORS];
+      tricks[p] += c.rows[p][POINTS];
+    }
+    outcome = MatchOutcome::Undecided;
+    if (const int w = gameWinner(c.game, scores[c.game][1], scores[c.game][2]); w != 0) {
+      winners[c.game] = static_cast<std::uint8_t>(w);
+      outcome = matchOutcome(c.game, winners);
+      if (outcome == MatchOutcome::MatchOver) return false;  // an ended match is not kept
+    }
+    before = &c;
+  }
+  for (int g = 1; g <= 3; ++g)
+    for (int p = 1; p <= 2; ++p)
+      if (scores[g][p] != m.gameScores[g][p]) return false;
+  for (int p = 1; p <= 2; ++p)
+    if (m.honorsSoFar[p] < honors[p] || m.trickPointsSoFar[p] < tricks[p]) return false;
+  return winners == m.gameWinners && before->game == m.gameNumber && before->hand == m.handNumber;
+}
+
+}  // namespace
+
+std::string formatSavedMatch(const SavedMatch& m) {
+  std::string out = std::string(kFirstLine) + "\n";
+  out += "version" + numbers({kSavedMatchVersion}) + "\n";
+  out += "saved" + numbers({m.savedAt}) + "\n";
+  out += "game" + numbers({m.gameNumber}) + "\n";
+  out += "hand" + numbers({m.handNumber}) + "\n";
+  out += "dealer" + numbers({m.dealer}) + "\n";
+  out += "lead" + numbers({m.leadIndex}) + "\n";
+  out += "deal";
+  for (int i = 1; i <= 32; ++i) out += numbers({m.dealtPack[i]});
+  out += "\n";
+  for (int g = 1; g <= 3; ++g) out += "scores" + numbers({g, m.gameScores[g][1], m.gameScores[g][2]}) + "\n";
+  out += "winners" + numbers({m.gameWinners[1], m.gameWinners[2], m.gameWinners[3]}) + "\n";
+  out += "honors" + numbers({m.honorsSoFar[1], m.honorsSoFar[2]}) + "\n";
+  out += "tricks" + numbers({m.trickPointsSoFar[1], m.trickPointsSoFar[2]}) + "\n";
+  out += "sheet" + numbers({std::llround(m.sheetFontSize * 100), m.sheetForeColor}) + "\n";
+  const std::array<std::string, 3>* names = nullptr;
+  for (const SheetColumn& c : m.columns) {
+    if (!names || *names != c.names) out += namesLines(c.names);
+    names = &c.names;
+    out += "column" + numbers({c.game, c.hand, c.replayed ? 1 : 0});
+    for (int p = 1; p <= 2; ++p)
+      for (int r = 1; r <= 8; ++r) out += numbers({c.rows[p][r]});
+    out += "\n";
+  }
+  return out + "end\n";
+}
+
+SavedMatchReading parseSavedMatch(std::string_view text) {
+  Lines lines(text);
+  SavedMatch m;
+  const auto problem = [&](SavedMatchProblem what, int line = 0) {
+    return SavedMatchReading{std::nullopt, what, line};
+  };
+  // The next line as "keyword" and count numbers within [low, high]; a problem otherwise.
+  std::optional<Problem> failed;
+  const auto take = [&](std::string_view keyword, std::size_t count, long long low,
+                        long long high) -> std::vector<long long> {
+    if (failed) return std::vector<long long>(count, low);
+    const auto line = lines.next();
+    if (!line) {
+      failed = Problem{CutShort, 0};
+    } else if (const auto values = valuesOf(*line, keyword, count); !values) {
+      failed = Problem{BadLine, lines.number()};
+    } else {
+      for (long long v : *values)
+        if (!within(v, low, high)) failed = Problem{OutOfRange, lines.number()};
+      if (!failed) return *values;
+    }
+    return std::vector<long long>(count, low);
+  };
+
+  const auto first = lines.next();
+  if (!first) return problem(kFirstLine.substr(0, text.size()) == text ? CutShort : Foreign);
+  if (*first != kFirstLine) return problem(Foreign);
+  const auto version = lines.next();
+  if (!version) return problem(CutShort);
+  if (const auto v = valuesOf(*version, "version", 1); !v)
+    return problem(BadLine, lines.number());
+  else if ((*v)[0] != kSavedMatchVersion)
+    return problem(OtherVersion);
+
+  m.savedAt = take("saved", 1, 0, std::int64_t{1} << 62)[0];
+  m.gameNumber = static_cast<int>(take("game", 1, 1, 3)[0]);
+  m.handNumber = static_cast<int>(take("hand", 1, 1, kMaxSavedHand)[0]);
+  m.dealer = static_cast<int>(take("dealer", 1, 1, 2)[0]);
+  m.leadIndex = static_cast<int>(take("lead", 1, 0, 12)[0]);
+  const auto deal = take("deal", 32, 1, 32);
+  std::array<bool, 33> seen{};
+  for (int i = 1; i <= 32; ++i) {
+    m.dealtPack[i] = static_cast<std::int16_t>(deal[i - 1]);
+    if (!failed && seen[deal[i - 1]]) failed = Problem{BadLine, lines.number()};  // a card twice
+    seen[deal[i - 1]] = true;
+  }
+  for (int g = 1; g <= 3; ++g) {
+    const auto s = take("scores", 3, 0, 999);
+    if (!failed && s[0] != g) failed = Problem{BadLine, lines.number()};
+    m.gameScores[g] = {0, static_cast<std::int16_t>(s[1]), static_cast<std::int16_t>(s[2])};
+  }
+  const auto w = take("winners", 3, 0, 2);
+  for (int g = 1; g <= 3; ++g) m.gameWinners[g] = static_cast<std::uint8_t>(w[g - 1]);
+  const auto honors = take("honors", 2, 0, 32767), tricks = take("tricks", 2, 0, 32767);
+  const auto sheet = take("sheet", 2, 100, 0xFFFFFF);
+  if (failed) return problem(failed->what, failed->line);
+  for (int p = 1; p <= 2; ++p) {
+    m.honorsSoFar[p] = static_cast<std::int16_t>(honors[p - 1]);
+    m.trickPointsSoFar[p] = static_cast<std::int16_t>(tricks[p - 1]);
+  }
+  if (sheet[0] > 10000) return problem(OutOfRange, lines.number());
+  m.sheetFontSize = static_cast<double>(sheet[0]) / 100;
+  m.sheetForeColor = static_cast<std::uint32_t>(sheet[1]);
+
+  std::optional<std::array<std::string, 3>> names;
+  for (;;) {
+    const auto line = lines.next();
+    if (!line) return problem(CutShort);
+    if (*line == "end") break;
+    if (line->substr(0, 6) == "name1 ") {
+      const auto second = lines.next();
+      if (!second) return problem(CutShort);
+      if (second->substr(0, 6) != "name2 ") return problem(BadLine, lines.number());
+      names = {"", std::string(line->substr(6)), std::string(second->substr(6))};
+      if (!plainName((*names)[1])) return problem(BadLine, lines.number() - 1);
+      if (!plainName((*names)[2])) return problem(BadLine, lines.number());
+      continue;
+    }
+    const auto v = valuesOf(*line, "column", 19);
+    if (!v || !names) return problem(BadLine, lines.number());
+    const auto& n = *v;
+    if (!within(n[0], 1, 3) || !within(n[1], 1, kMaxSavedHand) || !within(n[2], 0, 1))
+      return problem(OutOfRange, lines.number());
+    SheetColumn c;
+    c.game = static_cast<int>(n[0]);
+    c.hand = static_cast<int>(n[1]);
+    c.replayed = n[2] == 1;
+    for (int p = 1; p <= 2; ++p)
+      for (int r = 1; r <= 8; ++r) {
+        const long long value = n[static_cast<std::size_t>(3 + 8 * (p - 1) + r - 1)];
+        if (!within(value, 0, 999)) return problem(OutOfRange, lines.number());
+        c.rows[p][r] = static_cast<std::int16_t>(value);
+      }
+    if (!rowsHold(c.rows)) return problem(DoesNotAddUp);
+    c.names = *names;
+    m.columns.push_back(std::move(c));
+  }
+  if (!lines.atEnd()) return problem(BadLine, lines.number() + 1);
+  if (!addsUp(m)) return problem(DoesNotAddUp);
+  return {std::move(m), None, 0};
+}
+
+std::vector<SheetColumn> withoutReplacedColumns(const std::vector<SheetColumn>& columns) {
+  std::vector<SheetColumn> out;
+  for (const SheetColumn& c : columns) {
+    if (c.replayed && !out.empty()) out.pop_back();
+    out.push_back(c);
+    out.back().replayed = false;
+  }
+  return out;
+}
+
+}  // namespace rov

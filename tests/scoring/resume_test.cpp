@@ -1,0 +1,295 @@
+// The match kept in "partita" and taken up at the next start: a match broken off
+// after any hand and resumed from its file goes on exactly as the unbroken one
+// from the same packs, its sheet drawn again operation for operation; a file that
+// cannot be used is told, kept aside, and a new match starts with nothing else
+// in the folder changed.
+#include <gtest/gtest.h>
+
+#include "rules/deal_file.h"
+#include "rules/hand_scoring.h"
+#include "scoring/match_keeping.h"
+#include "scoring/result.h"
+#include "support/auto_player.h"
+#include "support/test_game.h"
+
+namespace rov::test {
+namespace {
+
+bool atResult(TestGame& t) { return t.sheet.visible && t.waiter.waitPending(); }
+
+bool runToResult(TestGame& t) {
+  t.sheet.visible = false;
+  return t.run([&] { return atResult(t); }, 400) == VirtualWaiter::Outcome::Stopped;
+}
+
+bool atDealerChoice(TestGame& t) { return t.game.phase == kDealerChoicePhase && t.waiter.waitPending(); }
+
+std::deque<Pack> somePacks() {
+  std::deque<Pack> packs;
+  for (int i = 0; i < 80; ++i) {
+    Pack p{};
+    for (int k = 1; k <= 32; ++k) p[k] = std::int16_t((k * 7 + i * 5) % 32 + 1);
+    packs.push_back(p);
+  }
+  return packs;
+}
+
+void prepare(TestGame& t, std::deque<Pack> packs) {
+  t.random.packs = std::move(packs);
+  t.random.drawsFollowThePack = true;
+  t.useAutoPlayer();
+  t.game.wallClock = [] { return std::int64_t{1797000000}; };
+}
+
+std::string describe(const DrawOp& o) {
+  return std::to_string(o.kind) + " " + std::to_string(o.x1) + "," + std::to_string(o.y1) + " " + std::to_string(o.x2) +
+         "," + std::to_string(o.y2) + " #" + std::to_string(o.colour) + " " + o.text + " " + std::to_string(o.size);
+}
+
+// The two drawings are the same operations in the same order.
+void expectSameDrawing(const DrawingList& resumed, const DrawingList& unbroken, const std::string& where) {
+  const auto &a = resumed.ops(), &b = unbroken.ops();
+  ASSERT_EQ(a.size(), b.size()) << where;
+  for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(describe(a[i]), describe(b[i])) << where << ", operation " << i;
+}
+
+// What the result window shows and offers after a hand.
+struct Result {
+  int game, hand;
+  std::array<std::array<std::int16_t, 3>, 4> gameScores;
+  std::array<std::uint8_t, 4> gameWinners;
+  std::array<std::array<std::int16_t, 9>, 3> handScores;
+  bool continues, newGame, replay;
+  DrawingList sheet;
+  std::string saved;  // the saved match's file then ("" none)
+  std::size_t packsLeft;
+};
+
+Result resultOf(TestGame& t) {
+  const auto file = t.storage.files.find(kSavedMatchFile);
+  return {t.game.gameNumber,
+          t.game.handNumber,
+          t.game.gameScores,
+          t.game.gameWinners,
+          t.game.handScores,
+          t.sheet.enabled(ResultItem::Continue),
+          t.sheet.enabled(ResultItem::NewGame),
+          t.sheet.enabled(ResultItem::Replay),
+          t.sheet.drawing,
+          file == t.storage.files.end() ? "" : file->second,
+          t.random.packs.size()};
+}
+
+void expectSameResult(const Result& resumed, const Result& unbroken, const std::string& where) {
+  EXPECT_EQ(resumed.game, unbroken.game) << where;
+  EXPECT_EQ(resumed.hand, unbroken.hand) << where;
+  EXPECT_EQ(resumed.gameScores, unbroken.gameScores) << where;
+  EXPECT_EQ(resumed.gameWinners, unbroken.gameWinners) << where;
+  EXPECT_EQ(resumed.handScores, unbroken.handScores) << where;
+  EXPECT_EQ(resumed.continues, unbroken.continues) << where;
+  EXPECT_EQ(resumed.newGame, unbroken.newGame) << where;
+  EXPECT_EQ(resumed.replay, unbroken.replay) << where;
+  EXPECT_EQ(resumed.saved, unbroken.saved) << where;
+  expectSameDrawing(resumed.sheet, unbroken.sheet, where);
+}
+
+// The whole match from the packs, "Continua" after every hand, hand 2 of the Return game
+// replayed once (so a replayed column is taken up too): every result on the way.
+std::vector<Result> unbrokenMatch(bool replaySecondOfReturn) {
+  TestGame t;
+  prepare(t, somePacks());
+  std::vector<Result> results;
+  bool replayed = false;
+  while (runToResult(t)) {
+    results.push_back(resultOf(t));
+    if (!t.sheet.enabled(ResultItem::Continue)) break;
+    if (replaySecondOfReturn && !replayed && t.game.gameNumber == 2 && t.game.handNumber == 2) {
+      replayed = true;
+      ripeti_mano_Click(t.game);
+    } else {
+      continue_Click(t.game);
+    }
+    if (results.size() > 60) break;
+  }
+  return results;
+}
+
+TEST(Resume, AMatchBrokenOffAfterAnyHandGoesOnAsTheUnbrokenOne) {
+  const std::vector<Result> unbroken = unbrokenMatch(true);
+  ASSERT_GE(unbroken.size(), 4u);
+  const Result& last = unbroken.back();
+  ASSERT_FALSE(last.continues) << "the match did not end";
+  EXPECT_EQ(last.saved, "") << "an ended match is not kept";
+  std::size_t gameWon = 0, returnSecond = 0, replay = 0;
+  for (std::size_t i = 0; i < unbroken.size(); ++i) {
+    if (!gameWon && unbroken[i].gameWinners[1] != 0) gameWon = i;
+    if (!returnSecond && unbroken[i].game == 2 && unbroken[i].hand == 2) returnSecond = i;
+    if (returnSecond && i == returnSecond + 1) replay = i;
+  }
+  ASSERT_GT(gameWon, 0u);
+  ASSERT_GT(replay, 0u) << "the match never reached the Return game's second hand";
+
+  // After the first hand, the last of the Game, the first of the Return game, a
+  // replaced hand, its replay, and the last hand before the match ends.
+  const std::size_t cuts[] = {0, 1, gameWon, gameWon + 1, returnSecond, replay, unbroken.size() - 2};
+  for (std::size_t k : cuts) {
+    const std::string where = "broken off after result " + std::to_string(k + 1);
+    const Result& at = unbroken[k];
+    ASSERT_FALSE(at.saved.empty()) << where;
+
+    TestGame t;  // the next start, on the folder the broken-off match left
+    std::deque<Pack> packs = somePacks();
+    while (packs.size() > at.packsLeft) packs.pop_front();
+    prepare(t, packs);
+    t.storage.files[kSavedMatchFile] = at.saved;
+    t.storage.files[kDealFile] = formatDealFile(somePacks().front());  // the unfinished hand's deal
+    t.game.notices.tableIsUp();
+    t.resume = findSavedMatch(t.game);
+    ASSERT_TRUE(t.resume) << where << ": " << (t.table.messages.empty() ? "" : t.table.messages[0]);
+    ASSERT_TRUE(runToResult(t)) << where;
+    EXPECT_TRUE(t.table.messages.empty()) << where << ": " << t.table.messages[0];
+    expectSameResult(resultOf(t), at, where + ", taken up");
+    // The deal file holds the last scored hand's pack again, for "Ripeti ultima mano".
+    EXPECT_EQ(parseDealFile(t.storage.files[kDealFile]), t.game.dealtPack) << where;
+
+    for (std::size_t i = k + 1; i < unbroken.size(); ++i) {
+      if (i == replay)
+        ripeti_mano_Click(t.game);
+      else
+        continue_Click(t.game);
+      ASSERT_TRUE(runToResult(t)) << where;
+      expectSameResult(resultOf(t), unbroken[i], where + ", result " + std::to_string(i + 1));
+    }
+    EXPECT_FALSE(t.storage.exists(kSavedMatchFile)) << where;
+  }
+}
+
+// A folder as an unfinished match leaves it, and the saved match's file.
+struct Folder {
+  std::map<std::string, std::string> files;
+  std::string saved;
+};
+Folder folderAfterTwoHands() {
+  TestGame t;
+  prepare(t, somePacks());
+  EXPECT_TRUE(runToResult(t));
+  continue_Click(t.game);
+  EXPECT_TRUE(runToResult(t));
+  t.storage.files[kSettingsFile] = " 2 \r\n 0 \r\n 1 \r\nPlayer\r\nComputer\r\n";
+  return {t.storage.files, t.storage.files[kSavedMatchFile]};
+}
+
+TEST(Resume, AFileThatCannotBeTakenUpIsToldKeptAsideAndANewMatchStarts) {
+  const Folder folder = folderAfterTwoHands();
+  const std::string& good = folder.saved;
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string t = good;
+    const auto at = t.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? t : t.replace(at, from.size(), to);
+  };
+  struct Case {
+    std::string what, text, told;
+  };
+  std::vector<Case> cases = {
+      {"another version", replaced("version 1\n", "version 7\n"), "it was saved by another version of the game"},
+      {"another file", "[Desktop Entry]\n", "it is not a saved match of this game"},
+      {"a fourth game", replaced("game 1\n", "game 4\n"), "line 4 holds a number out of range"},
+      {"hands that do not give the scores", replaced("scores 1 ", "scores 1 1"), ""},
+      {"a sheet state its hands do not leave", replaced("sheet 800 ", "sheet 900 "),
+       "its hands do not add up to its scores"},
+  };
+  for (std::size_t n = 0; n < good.size(); n += 1)
+    cases.push_back({"cut at " + std::to_string(n), good.substr(0, n), ""});
+
+  for (const Case& c : cases) {
+    TestGame t;
+    prepare(t, somePacks());
+    t.storage.files = folder.files;
+    t.storage.files[kSavedMatchFile] = c.text;
+    t.game.notices.tableIsUp();
+    t.resume = findSavedMatch(t.game);
+    ASSERT_EQ(t.run([&] { return atDealerChoice(t); }), VirtualWaiter::Outcome::Stopped) << c.what;
+    ASSERT_EQ(t.table.messages.size(), 1u) << c.what;
+    const std::string& told = t.table.messages[0];
+    EXPECT_EQ(told.rfind("The saved match cannot be resumed (", 0), 0u) << c.what << ": " << told;
+    EXPECT_NE(told.find("It is kept as partita.damaged; a new match starts."), std::string::npos) << told;
+    if (!c.told.empty()) {
+      EXPECT_NE(told.find(c.told), std::string::npos) << c.what << ": " << told;
+    }
+    // The file is kept aside as it was, and nothing else in the folder changes.
+    auto expected = folder.files;
+    expected.erase(kSavedMatchFile);
+    expected[asideName(kSavedMatchFile)] = c.text;
+    EXPECT_EQ(t.storage.files, expected) << c.what;
+    EXPECT_TRUE(t.sheet.drawing.ops().empty()) << c.what;
+    EXPECT_EQ(t.game.gameScores, MatchState{}.gameScores) << c.what;
+    EXPECT_EQ(t.game.handNumber, 1) << c.what;
+  }
+}
+
+TEST(Resume, AReadOnlyFolderIsToldOnceAndPlayGoesOn) {
+  {  // nothing can be saved: told once, the hands go on
+    TestGame t;
+    prepare(t, somePacks());
+    t.storage.failWrites = true;
+    t.game.notices.tableIsUp();
+    for (int hand = 1; hand <= 2; ++hand) {
+      ASSERT_TRUE(runToResult(t));
+      continue_Click(t.game);
+    }
+    int told = 0;
+    for (const auto& m : t.table.messages) told += m.rfind("Cannot save the match: ", 0) == 0;
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(t.storage.exists(kSavedMatchFile));
+  }
+  {  // a damaged file that cannot be moved: told, left as it is, a new match starts
+    const Folder folder = folderAfterTwoHands();
+    TestGame t;
+    prepare(t, somePacks());
+    t.storage.files = folder.files;
+    t.storage.files[kSavedMatchFile] = "version 1\n";
+    t.storage.failWrites = true;
+    t.game.notices.tableIsUp();
+    t.resume = findSavedMatch(t.game);
+    EXPECT_FALSE(t.resume);
+    ASSERT_EQ(t.run([&] { return atDealerChoice(t); }), VirtualWaiter::Outcome::Stopped);
+    ASSERT_EQ(t.table.messages.size(), 1u);
+    EXPECT_NE(t.table.messages[0].find("it cannot be moved aside: the folder is read-only"), std::string::npos)
+        << t.table.messages[0];
+    auto expected = folder.files;
+    expected[kSavedMatchFile] = "version 1\n";
+    EXPECT_EQ(t.storage.files, expected);
+  }
+}
+
+// The match goes with "Nuova Partita" (and so with No to the question); a match the
+// demo played in is neither written nor removed.
+TEST(Resume, ANewMatchRemovesTheFileAndTheDemoLeavesItAlone) {
+  TestGame t;
+  prepare(t, somePacks());
+  ASSERT_TRUE(runToResult(t));
+  ASSERT_TRUE(t.storage.exists(kSavedMatchFile));
+  menu_NewGame_Click(t.game);
+  ASSERT_TRUE(runToResult(t));  // the new match's first hand
+  ASSERT_TRUE(t.storage.exists(kSavedMatchFile));
+  const std::string kept = t.storage.files[kSavedMatchFile];
+
+  t.game.demoInMatch = true;  // as "Help" > "Demo" sets it
+  continue_Click(t.game);
+  ASSERT_TRUE(runToResult(t));
+  EXPECT_EQ(t.storage.files[kSavedMatchFile], kept);
+  keepMatchAtClose(t.game);
+  EXPECT_EQ(t.storage.files[kSavedMatchFile], kept);
+  menu_NewGame_Click(t.game);
+  ASSERT_TRUE(runToResult(t));
+  EXPECT_FALSE(t.game.demoInMatch) << "a new match is the user's again";
+  EXPECT_NE(t.storage.files[kSavedMatchFile], kept);
+
+  menu_NewGame_Click(t.game);
+  ASSERT_EQ(t.run([&] { return atDealerChoice(t); }), VirtualWaiter::Outcome::Stopped);
+  EXPECT_FALSE(t.storage.exists(kSavedMatchFile));
+}
+
+}  // namespace
+}  // namespace rov::test
