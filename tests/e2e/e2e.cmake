@@ -49,6 +49,11 @@ add_test(NAME e2e.HowToPlayHereInARealWindow
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/howto_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/howto)
 set_tests_properties(e2e.HowToPlayHereInARealWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
 
+# An interrupted match: closed in the second hand, started again in the same home and resumed.
+add_test(NAME e2e.ResumesAnInterruptedMatch
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/resume_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/resume)
+set_tests_properties(e2e.ResumesAnInterruptedMatch PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+
 foreach(phase dealer-choice deal declaration-list trick taking result-wait result-wait-table message-box exchange)
   add_test(NAME e2e.ClosesIn.${phase}
     COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/close_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/close ${phase})

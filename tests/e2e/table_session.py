@@ -150,17 +150,19 @@ class Session:
     """One run of the program on its own X server."""
 
     def __init__(self, program, shots_dir=None, settings=FAST_SETTINGS, prepare=None, env=None,
-                 screen="1280x1024", window_manager=False):
+                 screen="1280x1024", window_manager=False, home=None):
         self.program = program
         self.screen = screen
         self.window_manager = None
         self.shots_dir = shots_dir
         self.shot_number = 0
-        self.home = tempfile.mkdtemp(prefix="rov-e2e-")
+        # home: a home an earlier session left (keep_home), for a program started again in it.
+        self.keep_home = False
+        self.home = home or tempfile.mkdtemp(prefix="rov-e2e-")
         self.data_dir = os.path.join(self.home, "data", "Ostravel", "Rovagnolo")
-        os.makedirs(self.data_dir)
+        os.makedirs(self.data_dir, exist_ok=home is not None)
         runtime = os.path.join(self.home, "runtime")
-        os.makedirs(runtime, mode=0o700)
+        os.makedirs(runtime, mode=0o700, exist_ok=home is not None)
         if settings is not None:
             with open(os.path.join(self.data_dir, "rovaset.osv"), "wb") as f:
                 f.write(settings)
@@ -277,7 +279,8 @@ class Session:
             except subprocess.TimeoutExpired:
                 self.xvfb.kill()
                 self.xvfb.wait()
-        shutil.rmtree(self.home, ignore_errors=True)
+        if not self.keep_home:
+            shutil.rmtree(self.home, ignore_errors=True)
 
     # --- seeing --------------------------------------------------------------------------
     def shot(self, window=None):
