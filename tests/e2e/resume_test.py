@@ -18,7 +18,7 @@ import time
 
 from table_player import LONG, Player
 from table_reading import Table
-from table_session import BOX_TITLE, Failure, Session, run_script, sanitizer_report, wait_for
+from table_session import BOX_TITLE, Failure, Session, quit_by_menu, reported, run_script, sanitizer_report, wait_for
 
 MENU_BAR = 40  # pixels at the top of a window left out of the comparison
 
@@ -38,99 +38,92 @@ def differing(a, b):
     return "%d pixels differ" % count if count else None
 
 
-def ended(s, what):
+def first_run(s):
+    """Plays the first hand, keeps the result window's picture, closes in the second hand."""
+    p = Player(s, log=lambda line: None)
+    p.wait_table()
+    previous = p.cut(keep=False)
+    hand = p.wait_deal(previous, keep=False)
+    p.declare(hand, keep=False)
+    p.play_hand(hand, keep=False)
+    window = p.wait_result(keep=False)
+    time.sleep(0.5)
+    first_result = s.shot(window)
+    s.keep("first-result", first_result)
+    kept = s.file("partita")
+    if not kept.startswith(b"Rovagnolo saved match\nversion 1\n"):
+        raise Failure("the match kept after the first hand begins %r" % kept[:60])
+
+    previous = p.deal_stamp()
+    p.choose_continue(window)
+    p.wait_deal(previous, keep=False)
+    p.wait_list()  # the second hand waits for the user's declaration
+    s.keep("closed-in-second-hand", window="root")
+    s.close_window(s.table)
     code = s.wait_exit(LONG)
     errors = s.stderr()
     if code != 0:
-        raise Failure("%s: the program ended with code %d:\n%s" % (what, code, errors))
+        raise Failure("closing in the second hand ended the program with code %d:\n%s" % (code, errors))
     if sanitizer_report(errors):
-        raise Failure("%s: the sanitizers reported:\n%s" % (what, errors))
+        raise Failure("the sanitizers reported:\n" + errors)
+    if s.file("partita") != kept:
+        raise Failure("closing in the second hand changed the kept match")
+    s.keep_home = True  # for the second run
+    return first_result
 
 
-def first_run(program, shots):
-    s = Session(program, shots, window_manager=True)
-    try:
-        p = Player(s, log=lambda line: None)
-        p.wait_table()
-        previous = p.cut(keep=False)
-        hand = p.wait_deal(previous, keep=False)
-        p.declare(hand, keep=False)
-        p.play_hand(hand, keep=False)
-        window = p.wait_result(keep=False)
-        time.sleep(0.5)
-        first_result = s.shot(window)
-        s.keep("first-result", first_result)
-        kept = s.file("partita")
-        if not kept.startswith(b"Rovagnolo saved match\nversion 1\n"):
-            raise Failure("the match kept after the first hand begins %r" % kept[:60])
+def second_run(s, first_result, picture):
+    """Answers Yes and finds the first hand's column as the first run drew it."""
+    p = Player(s, log=lambda line: None)
+    box = wait_for("the question whether to resume", p.message_box, LONG, 0.1)
+    time.sleep(0.3)
+    question = s.shot("root")
+    s.keep("question", question)
+    if picture:
+        question.save(picture)
+    if not os.path.isfile(os.path.join(s.data_dir, "partita")):
+        raise Failure("the kept match is gone before the answer")
+    s.key(box, "Return")  # Yes is the default button
+    wait_for("the question to close", lambda: box not in s.windows(BOX_TITLE), 10)
 
-        previous = p.deal_stamp()
-        p.choose_continue(window)
-        p.wait_deal(previous, keep=False)
-        p.wait_list()  # the second hand waits for the user's declaration
-        s.keep("closed-in-second-hand", window="root")
-        s.close_window(s.table)
-        ended(s, "closing in the second hand")
-        if s.file("partita") != kept:
-            raise Failure("closing in the second hand changed the kept match")
-        s.keep_home = True  # for the second run
-        return s.home, first_result
-    finally:
-        s.stop()
+    window = p.wait_result(keep=False)
 
-
-def second_run(program, shots, home, first_result, picture):
-    s = Session(program, shots, settings=None, window_manager=True, home=home)
-    try:
-        p = Player(s, log=lambda line: None)
-        box = wait_for("the question whether to resume", p.message_box, LONG, 0.1)
+    def settled():  # the drawing is there once two pictures a moment apart agree
+        a = s.shot(window)
         time.sleep(0.3)
-        question = s.shot("root")
-        s.keep("question", question)
-        if picture:
-            question.save(picture)
-        if not os.path.isfile(os.path.join(s.data_dir, "partita")):
-            raise Failure("the kept match is gone before the answer")
-        s.key(box, "Return")  # Yes is the default button
-        wait_for("the question to close", lambda: box not in s.windows(BOX_TITLE), 10)
+        b = s.shot(window)
+        return b if differing(a, b) is None else None
+    resumed = wait_for("the result window to settle", settled, LONG, 0.1)
+    s.keep("resumed-result", resumed)
+    difference = differing(first_result, resumed)
+    if difference:
+        raise Failure("the resumed result window differs from the first run's: " + difference)
 
-        window = p.wait_result(keep=False)
-        # The drawing is there once two pictures a moment apart agree.
-        def settled():
-            a = s.shot(window)
-            time.sleep(0.3)
-            b = s.shot(window)
-            return b if differing(a, b) is None else None
-        resumed = wait_for("the result window to settle", settled, LONG, 0.1)
-        s.keep("resumed-result", resumed)
-        difference = differing(first_result, resumed)
-        if difference:
-            raise Failure("the resumed result window differs from the first run's: " + difference)
-
-        previous = p.deal_stamp()
-        p.choose_continue(window)
-        p.table = Table(s.shot())
-        p.wait_deal(previous, keep=False)
-        s.keep("next-hand-dealt", window="root")
-        s.close_window(s.table)
-        ended(s, "closing after the resume")
-        print("resumed: the result window equals the first run's, and the next hand was dealt")
-        return 0
-    finally:
-        s.stop()
+    previous = p.deal_stamp()
+    p.choose_continue(window)
+    p.table = Table(s.shot())
+    p.wait_deal(previous, keep=False)
+    s.keep("next-hand-dealt", window="root")
+    quit_by_menu(s, LONG)
+    print("resumed: the result window equals the first run's, and the next hand was dealt")
 
 
 def main(program, shots, picture=None):
-    home = None
+    s = Session(program, os.path.join(shots, "first"), window_manager=True)
+    first_result = None
+    with reported(s) as run:
+        first_result = first_run(s)
+    if run.code:
+        return run.code
     try:
-        home, first_result = first_run(program, os.path.join(shots, "first"))
-        return second_run(program, os.path.join(shots, "second"), home, first_result, picture)
+        again = Session(program, os.path.join(shots, "second"), settings=None, window_manager=True, home=s.home)
     except Failure as e:
-        print("FAILED: %s" % e, file=sys.stderr)
+        shutil.rmtree(s.home, ignore_errors=True)
+        print("FAILED: the second start: %s" % e, file=sys.stderr)
         return 1
-    finally:
-        if home:
-            shutil.rmtree(home, ignore_errors=True)
+    with reported(again) as run:
+        second_run(again, first_result, picture)
+    return run.code
 
 
 if __name__ == "__main__":
