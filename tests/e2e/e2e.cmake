@@ -34,7 +34,8 @@ add_test(NAME e2e.ClickBurstsTakeOneCard
 set_tests_properties(e2e.ClickBurstsTakeOneCard PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
 
 # Three whole hands from the keyboard alone: the cut, "White" and its exchange, an answer, a
-# declaration of raised cards, every trick, "Continua" by Enter and a new match by F2.
+# declaration of raised cards, every trick, "Continua" by Enter, F2 refused mid-game; the guidance
+# line read with tesseract at every phase.
 add_test(NAME e2e.KeyboardOnlyHands
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/keyboard_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/keyboard)
 set_tests_properties(e2e.KeyboardOnlyHands PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)

@@ -10,7 +10,10 @@ led suit must be followed (a refused card's message box closes with Escape). Han
 a declaration of raised cards ("1^ same suit") and its tricks; on the result window F2 is
 refused as "Nuova Partita" is while the game is undecided, and Enter goes on; "&Quit"
 (Alt+Q) ends the program at the fourth deal. The focused card is found on screen by its
-outline, which must stand on the card the keys walked to. Screenshots of each stage are
+outline, which must stand on the card the keys walked to. At every phase the guidance line
+under the table is read with tesseract and must say what that phase waits for: the cut,
+the declaration, the answer, the exchange, a trick, a message box (the result window lies
+over the table and its line). Screenshots of each stage are
 kept in the folder given as the second argument.
 
 With a third argument the table during the exchange, a hand card and the outlined pack card
@@ -20,13 +23,14 @@ usage: keyboard_test.py PROGRAM SHOTS_DIR [PICTURE]
 """
 
 import shutil
+import subprocess
 import sys
 import time
 
 from table_player import LONG, Player
-from table_reading import is_red, suit
-from table_session import (BOX_TITLE, GREEN, RESULT_TITLE, Failure, Session, close_to, quit_by_menu, reported,
-                           run_script, wait_for)
+from table_reading import Table, is_red, suit
+from table_session import (BOX_TITLE, CONVERT, GREEN, RESULT_TITLE, Failure, Session, close_to, quit_by_menu,
+                           reported, run_script, SKIP, wait_for)
 
 FOCUS = (90, 200, 255)  # the focus outline over the table
 
@@ -56,8 +60,40 @@ class FocusBlind:
         self.shot.save(path)
 
 
+def letters(text):
+    return " ".join("".join(c if c.isalnum() else " " for c in text.lower()).split())
+
+
 class KeyPlayer(Player):
     """A person at the table with the keyboard only."""
+
+    def guidance(self):
+        """The guidance line under the table, read with tesseract."""
+        shot = self.s.shot()
+        table = Table(shot)
+        top = table.top + table.height
+        if shot.height - top < 8:
+            return ""
+        crop = subprocess.run([CONVERT, "ppm:-", "-crop", "%dx%d+0+%d" % (shot.width, shot.height - top, top), "+repage",
+                               "-resize", "200%", "-colorspace", "Gray", "png:-"], input=shot.ppm,
+                              capture_output=True, check=True).stdout
+        out = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "7"], input=crop, capture_output=True)
+        return out.stdout.decode(errors="replace").strip()
+
+    def expect_guidance(self, phase, words):
+        """The guidance line says what the phase waits for (its words, read from the screen)."""
+        seen = []
+
+        def says():
+            text = self.guidance()
+            seen.append(text)
+            return text if letters(words) in letters(text) else None
+        try:
+            text = wait_for("the guidance line of the %s" % phase, says, 10, 0.2)
+        except Failure:
+            raise Failure("the guidance line of the %s does not say %r: read %r" % (phase, words, seen[-3:]))
+        self.guidance_seen.append(phase)
+        self.log("guidance (%s): %s" % (phase, text))
 
     def wait_deal(self, previous, keep=False):
         """As a person would: the new deal, once the names show who plays first."""
@@ -111,6 +147,7 @@ class KeyPlayer(Player):
         low_x, low_y = t.px(400, 560)
         previous = self.deal_stamp()
         while True:
+            self.expect_guidance("cut", "Cut the pack")
             self.keys("Return")  # the computer's card
             wait_for("the computer's cut card", lambda: t.card_at(self.s.shot(), top_x, top_y), LONG, 0.1)
             self.keys("space")  # the user's
@@ -131,6 +168,7 @@ class KeyPlayer(Player):
             self.close_box_by_escape(box)
 
     def close_box_by_escape(self, box):
+        self.expect_guidance("message box", "Read the message")
         self.s.key(box, "Escape")
         wait_for("the message box to close", lambda: box not in self.s.windows(BOX_TITLE), 10)
 
@@ -161,9 +199,10 @@ class KeyPlayer(Player):
     def exchange_by_keys(self, hand):
         t = self.table
         wait_for('the exchange\'s "OK"', lambda: t.ok_label(self.s.shot()), LONG, 0.1)
+        self.expect_guidance("exchange", "Lift as many cards of the pack as of your hand")
         self.raise_by_keys(hand, [1])
         self.keys("Up", "space")  # the first card of the face-up pack
-        time.sleep(0.4)
+        self.expect_guidance("exchange", "lifted: 1 of your hand, 1 of the pack")
         shot = self.s.shot()
         self.s.keep("exchange", shot)
         if self.picture:
@@ -189,6 +228,8 @@ class KeyPlayer(Player):
                 if led:
                     order.sort(key=lambda s: ("red" if is_red(cards[s - 1]) else "black") != led)
                 slot = order[0]
+                if trick == 1 and not refused:
+                    self.expect_guidance("trick", "Play ")
                 self.walk_to(hand, slot)
                 self.keys("Return")
                 outcome = self.wait_click_outcome(slot)
@@ -208,6 +249,9 @@ class KeyPlayer(Player):
 
 
 def main(program, shots, picture=None):
+    if not shutil.which("tesseract"):
+        print("skipped: not installed: tesseract")
+        return SKIP
     shutil.rmtree(shots, ignore_errors=True)
     started = time.monotonic()
     s = Session(program, shots, env={"ROV_SEED": "2044"}, window_manager=True)
@@ -216,6 +260,7 @@ def main(program, shots, picture=None):
     with reported(s) as run:
         p = KeyPlayer(s, log=lambda line: print("%6.1f s  %s" % (time.monotonic() - started, line), flush=True))
         p.picture = picture
+        p.guidance_seen = []
         s.keep("dealer-choice", p.wait_table())
         previous = p.cut_by_keys()
         for number in (1, 2, 3):
@@ -223,6 +268,10 @@ def main(program, shots, picture=None):
             cards = list(hand.cards)
             p.wait_list()
             s.keep("deal-%d" % number)
+            if hand.dealer == 1:
+                p.expect_guidance("answer", "Answer the computer")
+            else:
+                p.expect_guidance("declaration", "Raise the cards of your declaration, then choose it in the list")
             if number == 1:
                 if hand.dealer != 2 or not all(((c - 1) % 8 + 1) < 6 for c in cards):
                     raise Failure("seed 2044 no longer deals the user a White hand as the first player")
@@ -245,7 +294,7 @@ def main(program, shots, picture=None):
             p.play_by_keys(hand, cards)
             previous = p.stamp
             p.log("hand %d over" % number)
-            window = p.wait_result(name="result-%d" % number)
+            window = p.wait_result(name="result-%d" % number)  # over the table and its guidance line
             if number == 3:
                 # "Nuova Partita" is not offered while the game is undecided: F2 is refused as well.
                 s.key(window, "F2")
@@ -257,6 +306,10 @@ def main(program, shots, picture=None):
 
         p.wait_deal(previous)
         s.keep("fourth-deal")
+        wanted = ["cut", "declaration", "exchange", "trick", "message box", "answer"]
+        missing = [w for w in wanted if w not in p.guidance_seen]
+        if missing:
+            raise Failure("the guidance line was not read at: %s" % ", ".join(missing))
         quit_by_menu(s, LONG)
         print("keyboard run: %.1f s" % (time.monotonic() - started))
         return 0
