@@ -29,6 +29,11 @@
         <translation>Carte gioca&amp;bili</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Players&apos; &amp;names…</source>
+        <translation>&amp;Nomi dei giocatori…</translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>&amp;Statistics…</source>
         <translation>&amp;Statistiche…</translation>
@@ -169,7 +174,7 @@
     <message>
         <location line="+1"/>
         <location filename="../src/options/guidance_option.cpp" line="+76"/>
-        <location filename="../src/options/options.cpp" line="+36"/>
+        <location filename="../src/options/options.cpp" line="+37"/>
         <source>cannot be read (%1)</source>
         <translation>non si può leggere (%1)</translation>
     </message>
@@ -209,7 +214,7 @@
         <translation>La distribuzione salvata non è quella dell&apos;ultima mano; l&apos;ultima mano non può essere rigiocata.</translation>
     </message>
     <message>
-        <location filename="../src/rules/settings_file.cpp" line="+98"/>
+        <location filename="../src/rules/settings_file.cpp" line="+107"/>
         <source>the game rate (line %1) is missing or not a number</source>
         <translation>la velocità di gioco (riga %1) manca o non è un numero</translation>
     </message>
@@ -837,6 +842,51 @@
         <location filename="../src/front/qt_resume_question.cpp" line="+16"/>
         <source>Resume the match of %1?</source>
         <translation>Riprendere la partita del %1?</translation>
+    </message>
+    <message>
+        <location filename="../src/front/qt_names_dialog.cpp" line="+22"/>
+        <source>A name cannot be empty or blanks only.</source>
+        <translation>Un nome non può essere vuoto o fatto solo di spazi.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name cannot hold a control character such as a tab.</source>
+        <translation>Un nome non può contenere un carattere di controllo come la tabulazione.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name can have at most %1 characters.</source>
+        <translation>Un nome può avere al massimo %1 caratteri.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name cannot hold a comma: the settings file would cut it there.</source>
+        <translation>Un nome non può contenere una virgola: il file delle impostazioni lo taglierebbe lì.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name cannot begin with a blank: the settings file would drop it.</source>
+        <translation>Un nome non può cominciare con uno spazio: il file delle impostazioni lo perderebbe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name cannot begin with a double quote: the settings file would read it as a quoted name.</source>
+        <translation>Un nome non può cominciare con le virgolette: il file delle impostazioni lo leggerebbe come un nome tra virgolette.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Players&apos; names</source>
+        <translation>Nomi dei giocatori</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Your name:</source>
+        <translation>Il &amp;tuo nome:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Computer&apos;s name:</source>
+        <translation>Nome del &amp;computer:</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "base/drawing_list.h"
+
 namespace rov {
 
 double slotX(const Game& g, int s) { return g.centerX + (s - 7) * g.cardWidth; }
@@ -61,12 +63,41 @@ void Ridisegno_Dorsi(Game& g) {
   }
 }
 
+namespace {
+constexpr double kNamePoints = 11;
+}
+
 void Posiziona_Players(Game& g) {
-  g.fontSize = 11;
+  g.fontSize = kNamePoints;
   g.foreColor = g.turnPlayer == 1 ? kYellow : kWhite;
   g.printAt(nameLeft(g), userNameTop(g), g.playerNames[1]);
   g.foreColor = g.turnPlayer == 2 ? kYellow : kWhite;
   g.printAt(nameLeft(g), computerNameTop(g), g.playerNames[2]);
+  g.namesPrintedFor = g.turnPlayer;
+}
+
+void reprintPlayers(Game& g, const std::array<std::string, 3>& oldNames) {
+  if (g.namesPrintedFor < 0) return;
+  // A fill over all an old name may cover takes it off the table and out of the drawing list.
+  const double tops[] = {0, userNameTop(g), computerNameTop(g)};
+  for (int p = 1; p <= 2; ++p) {
+    const DrawOp old = DrawOp::textAt(nameLeft(g), tops[p], oldNames[p], designFontUnits(kNamePoints), kWhite);
+    const auto [right, bottom] = old.estimatedEnd();
+    eraseRect(g, old.x1, old.y1, right, bottom);
+  }
+  const double fontSize = g.fontSize;
+  const std::uint32_t foreColor = g.foreColor;
+  const std::uint8_t turnPlayer = g.turnPlayer;
+  g.turnPlayer = static_cast<std::uint8_t>(g.namesPrintedFor);
+  Posiziona_Players(g);
+  g.turnPlayer = turnPlayer;
+  g.fontSize = fontSize;
+  g.foreColor = foreColor;
+}
+
+void clearTable(Game& g) {
+  g.table.clear();
+  g.namesPrintedFor = -1;
 }
 
 std::string Etichetta(const Game& g, int VC) {

@@ -11,6 +11,12 @@ namespace rov {
 void Ridisegno_Carte(Game& g);
 void Ridisegno_Dorsi(Game& g);
 void Posiziona_Players(Game& g);
+// After the names changed: the names on the table, where there are any, printed again
+// in the colours they had, the old names' places cleared first. The table's font
+// size and colour stay as they were for the procedure that is waiting.
+void reprintPlayers(Game& g, const std::array<std::string, 3>& oldNames);
+// Clears the whole table.
+void clearTable(Game& g);
 std::string Etichetta(const Game& g, int VC);
 // The placement marks of the cards at pack positions 1..8.
 std::array<std::string, 9> packMarks(const Game& g);

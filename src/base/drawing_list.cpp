@@ -14,8 +14,8 @@ struct Rect {
 Rect boundsOf(const DrawOp& op) {
   if (op.kind == DrawOp::Text) {
     if (op.x2 > op.x1) return {op.x1, op.y1, op.x2, op.y2};  // measured by the surface that printed it
-    // generous: text may run wider than its estimate
-    return {op.x1, op.y1, op.x1 + op.size * (0.7 * double(op.text.size()) + 1), op.y1 + op.size * 1.3};
+    const auto [right, bottom] = op.estimatedEnd();
+    return {op.x1, op.y1, right, bottom};
   }
   return {std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2), std::max(op.y1, op.y2)};
 }

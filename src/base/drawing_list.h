@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/colours.h"
@@ -30,6 +31,11 @@ struct DrawOp {
     DrawOp op = rect(card ? Card : Back, x, y, x + w, y + h, 0);
     op.card = card;
     return op;
+  }
+  // Text: the bottom right it is taken to reach when no surface measured it;
+  // generous, since a text may run wider than its estimate.
+  std::pair<double, double> estimatedEnd() const {
+    return {x1 + size * (0.7 * double(text.size()) + 1), y1 + size * 1.3};
   }
   static DrawOp textAt(double x, double y, std::string t, double size, Colour c) {
     DrawOp op = rect(Text, x, y, x, y, c);

@@ -53,6 +53,9 @@ struct TableState : Controls {
   // Drawing state of the table surface.
   double fontSize = 8;                 // points
   std::uint32_t foreColor = 0xFFFFFF;  // &HBBGGRR
+  // The turn the players' names were last printed for (it gave their colours);
+  // -1 while the table shows no names.
+  int namesPrintedFor = -1;
 
   // Declarations.
   std::array<std::uint8_t, 3> declarationCode{};  // (1..2), 0..8

@@ -109,7 +109,7 @@ Task<> Scelta_Cartaro(Game& g) {
   co_await g.ritardo(1);
   putCardsAway(g);
   g.trickPoints.clear();
-  g.table.clear();
+  clearTable(g);
   drawCentralPack(g);
 }
 

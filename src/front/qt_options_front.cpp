@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include "front/qt_names_dialog.h"
 #include "front/qt_storage.h"
 #include "front/qt_table_window.h"
 #include "options/computer_option.h"
@@ -75,6 +76,7 @@ OptionsFrontEnd::OptionsFrontEnd(TableWindow& table, Game& g, Storage& storage)
   table.setHandler("all", [this](Game&, int i) { music_.all_Click(i); });
   table.setHandler("canzoni", [this](Game&, int i) { music_.canzoni_Click(i); });
   table.setHandler("menu_music", [](Game& g, int) { menu_music_Click(g); });
+  connectNamesDialog(table);
   table.applyState();
 }
 

@@ -22,6 +22,7 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
   // Beside the design: the aids that teach the table, each turned on and off by itself.
   addItem(options, "menu_show_guidance", 0, QCoreApplication::translate("rov", "&Show guidance"), true);
   addItem(options, "menu_playable_cards", 0, QCoreApplication::translate("rov", "&Playable cards"), true);
+  addItem(options, "menu_names", 0, QCoreApplication::translate("rov", "Players' &names…"), false);
 
   QMenu* sounds = addMenu(bar, nullptr, "menu_sounds", QStringLiteral("&Sounds"));
   QMenu* rustle = addMenu(nullptr, sounds, "fruscio", QStringLiteral("&Card rustle"));

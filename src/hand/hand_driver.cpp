@@ -80,7 +80,7 @@ void startNewMatchState(Game& g) {
   g.sheetColumns.clear();
   g.keptMatch.clear();
   g.demoInMatch = false;
-  g.table.clear();
+  clearTable(g);
 }
 
 void writeDealFile(Game& g) {

@@ -1,6 +1,7 @@
 // The option menus and the reading and writing of the settings file.
 #include "options/options.h"
 
+#include "base/card_drawing.h"
 #include "base/translatable.h"
 
 namespace rov {
@@ -81,6 +82,16 @@ void menu_card_rustle_Click(Game& g, int Index) {
   g.cardRustle = static_cast<std::uint8_t>(Index);
   showChecks(g);
   Set_Write(g);
+}
+
+bool changePlayerNames(Game& g, const std::string& user, const std::string& computer) {
+  if (nameProblem(user) != NameProblem::None || nameProblem(computer) != NameProblem::None) return false;
+  const auto oldNames = g.playerNames;
+  g.playerNames[1] = user;
+  g.playerNames[2] = computer;
+  Set_Write(g);
+  reprintPlayers(g, oldNames);
+  return true;
 }
 
 }  // namespace rov

@@ -23,6 +23,11 @@ void velocita_gioco_Click(Game& g, int Index);
 // "&Sounds" > "&Card rustle" > Index 0 "No", 1 "Yes".
 void menu_card_rustle_Click(Game& g, int Index);
 
+// "&Options" > "&Players' names...": the two names given, each passing nameProblem,
+// are written to the settings file at once and shown on the table at once. Names
+// that fail it change nothing (false).
+bool changePlayerNames(Game& g, const std::string& user, const std::string& computer);
+
 // The values as they stand in the game, and back.
 Settings currentSettings(const Game& g);
 

@@ -76,7 +76,7 @@ Task<> gioco(Game& g) {
     co_await g.ritardo(1);
     g.turnPlayer = static_cast<std::uint8_t>(other(g.turnPlayer));  // the same player leads again
   }
-  g.table.clear();
+  clearTable(g);
 }
 
 Task<> muovo_carte_prese(Game& g) {

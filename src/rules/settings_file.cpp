@@ -69,14 +69,23 @@ std::size_t characters(std::string_view text) {
   return count;
 }
 
-bool isUsableName(const std::string& name) {
-  if (skipBlanks(name).empty() || characters(name) > kMaxNameLength) return false;
+}  // namespace
+
+NameProblem readNameProblem(std::string_view name) {
+  if (skipBlanks(name).empty()) return NameProblem::Blank;
   for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7F) return false;
-  return true;
+    if (c < 0x20 || c == 0x7F) return NameProblem::ControlCharacter;
+  if (characters(name) > kMaxNameLength) return NameProblem::TooLong;
+  return NameProblem::None;
 }
 
-}  // namespace
+NameProblem nameProblem(std::string_view name) {
+  if (const NameProblem p = readNameProblem(name); p != NameProblem::None) return p;
+  if (name.find(',') != std::string_view::npos) return NameProblem::Comma;
+  if (name.front() == ' ') return NameProblem::LeadingBlank;
+  if (name.front() == '"') return NameProblem::LeadingQuote;
+  return NameProblem::None;
+}
 
 std::string formatSettingsFile(const Settings& s) {
   return numberLine(s.gameRate) + numberLine(s.reserved) + numberLine(s.cardRustle) + s.playerNames[1] + "\r\n" +
@@ -113,7 +122,7 @@ SettingsRead parseSettingsFile(std::string_view text) {
   }
   for (int p = 1; p <= 2; ++p) {
     std::string name = readText(line(3 + p));
-    if (isUsableName(name))
+    if (readNameProblem(name) == NameProblem::None)
       r.values.playerNames[p] = std::move(name);
     else
       r.problems.push_back({QT_TRANSLATE_NOOP("rov", "player name %1 (line %2) is missing or unusable"),

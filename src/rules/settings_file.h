@@ -25,6 +25,18 @@ inline const Settings kDefaultSettings{};
 // The longest name kept, in characters; a longer one (junk, most likely) falls back to the default.
 inline constexpr std::size_t kMaxNameLength = 64;
 
+// Why a player's name cannot be kept; None when it can.
+enum class NameProblem { None, Blank, ControlCharacter, TooLong, Comma, LeadingBlank, LeadingQuote };
+
+// The reader's test of a name it has read: not empty or blanks only, no control
+// character, at most kMaxNameLength characters (UTF-8 characters; a text in another
+// encoding counts its bytes). A name that fails it falls back to the default.
+NameProblem readNameProblem(std::string_view name);
+// The test of a name to be written: the reader's, and that the name reads back the
+// same from its line, which holds it unquoted: a comma would cut it, leading blanks
+// would be skipped and a leading double quote taken for a quoted text.
+NameProblem nameProblem(std::string_view name);
+
 std::string formatSettingsFile(const Settings& s);
 
 // A value that fell back: a message pattern with %1, %2 for its parts, marked for

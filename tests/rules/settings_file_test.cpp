@@ -99,5 +99,42 @@ TEST(SettingsFile, ReadsWhatItCanAndFallsBackForTheRest) {
   }
 }
 
+// A name given to be written is refused exactly when its line would not read
+// back as the same name, or the reader would refuse it and fall back.
+TEST(SettingsFile, ANameToWriteIsRefusedExactlyWhenItWouldNotReadBackAsItself) {
+  struct Case {
+    std::string name;
+    NameProblem problem;
+  };
+  const Case cases[] = {
+      {"Anna", NameProblem::None},
+      {"Anna ", NameProblem::None},
+      {"Mario \"Big\" Rossi", NameProblem::None},
+      {"Zo\xC3\xAB \xE2\x99\xA0", NameProblem::None},
+      {accented(64), NameProblem::None},
+      {std::string(64, 'b'), NameProblem::None},
+      {"", NameProblem::Blank},
+      {"   ", NameProblem::Blank},
+      {"A\tB", NameProblem::ControlCharacter},
+      {"\tAnna", NameProblem::ControlCharacter},
+      {"A\x7F", NameProblem::ControlCharacter},
+      {accented(65), NameProblem::TooLong},
+      {std::string(65, 'b'), NameProblem::TooLong},
+      {"Rossi, Mario", NameProblem::Comma},
+      {" Bo", NameProblem::LeadingBlank},
+      {"\"Bo\"", NameProblem::LeadingQuote},
+      {"\"Bo", NameProblem::LeadingQuote},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(nameProblem(c.name), c.problem) << c.name;
+    for (int p = 1; p <= 2; ++p) {
+      Settings s = kDefaultSettings;
+      s.playerNames[p] = c.name;
+      const SettingsRead back = parseSettingsFile(formatSettingsFile(s));
+      EXPECT_EQ(back.values == s && !back.rewrite, c.problem == NameProblem::None) << c.name << ", player " << p;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rov
