@@ -7,6 +7,7 @@
 // program prints the time of the table's first painted frame and ends there.
 #include <QApplication>
 #include <QDateTime>
+#include <QSettings>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "front/qt_table_window.h"
 #include "front/qt_translations.h"
 #include "front/qt_waiter.h"
+#include "front/qt_window_geometry.h"
 #include "hand/hand_driver.h"
 #include "scoring/match_keeping.h"
 
@@ -145,10 +147,20 @@ int main(int argc, char** argv) {
       });
     });
   };
-  table.showAtStartUp();
+  // Both windows come back as the last run left them (the config folder's
+  // "Ostravel/Rovagnolo.conf"), and are kept so when the program ends.
+  QSettings windowSettings;
+  sheet.setStartGeometry(rov::savedGeometry(windowSettings, rov::kResultGeometry));
+  table.showAtStartUp(rov::savedGeometry(windowSettings, rov::kTableGeometry));
   const int code = app.exec();
   rov::keepMatchAtClose(game);
   waiter.afterResume = nullptr;
   driver.reset();
+  rov::saveGeometry(windowSettings, rov::kTableGeometry, table);
+  if (sheet.wasShown()) rov::saveGeometry(windowSettings, rov::kResultGeometry, sheet);
+  windowSettings.sync();
+  if (windowSettings.status() != QSettings::NoError)
+    std::fprintf(stderr, "The windows' size and place could not be kept in %s.\n",
+                 windowSettings.fileName().toLocal8Bit().constData());
   return code;
 }

@@ -78,7 +78,16 @@ void ResultWindow::showDrawing(const DrawingList& drawing) {
   canvas_->changed();
 }
 
-void ResultWindow::show() { showMaximized(); }
+void ResultWindow::show() {
+  if (!shown_) {
+    shown_ = true;
+    if (startGeometry_.isEmpty() || !restoreGeometry(startGeometry_)) {
+      showMaximized();
+      return;
+    }
+  }
+  QMainWindow::show();
+}
 void ResultWindow::hide() { QMainWindow::hide(); }
 
 void ResultWindow::add(DrawOp op) {

@@ -24,6 +24,11 @@ class ResultWindow : public QMainWindow, public ResultSheetPort {
   // Ends the program ("&Esci" and the close box); the application's quit unless replaced.
   std::function<void()> quit;
 
+  // The first show is maximised, or as the geometry record given here has it (saved by
+  // an earlier run); later shows find the window as it was hidden.
+  void setStartGeometry(const QByteArray& saved) { startGeometry_ = saved; }
+  bool wasShown() const { return shown_; }
+
   void show() override;
   void hide() override;
   void clear() override;
@@ -63,6 +68,8 @@ class ResultWindow : public QMainWindow, public ResultSheetPort {
   QAction* replay_ = nullptr;
   QAction* continue_ = nullptr;
   QAction* quit_ = nullptr;
+  QByteArray startGeometry_;
+  bool shown_ = false;
 };
 
 }  // namespace rov

@@ -93,8 +93,12 @@ void TableWindow::attach(Game& game) {
   applyState();
 }
 
-void TableWindow::showAtStartUp() {
+void TableWindow::showAtStartUp(const QByteArray& saved) {
   resize(kRestoredWidth, kRestoredHeight);
+  if (!saved.isEmpty() && restoreGeometry(saved)) {
+    show();  // maximised again when the record says so
+    return;
+  }
   showMaximized();
 }
 

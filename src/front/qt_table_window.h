@@ -31,8 +31,9 @@ class TableWindow final : public QMainWindow, public TablePort {
   // The game whose handlers the window calls and whose controls it shows.
   void attach(Game& game);
 
-  // The window's design size and start-up: restored size of 783 x 560 pixels, shown maximised.
-  void showAtStartUp();
+  // The window's design size and start-up: restored size of 783 x 560 pixels, shown
+  // maximised; or as a geometry record saved by an earlier run (saveGeometry) has it.
+  void showAtStartUp(const QByteArray& saved = {});
 
   // A handler for a menu item (by its name, e.g. "velocita_gioco", with the
   // item's index), for the opening of the "&Music" menu ("menu_music") and for

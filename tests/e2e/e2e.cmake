@@ -89,3 +89,14 @@ set_tests_properties(e2e.CardSoundsThroughASoundServer PROPERTIES TIMEOUT 300 SK
 add_test(NAME e2e.StatisticsWindow
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/statistics_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/statistics)
 set_tests_properties(e2e.StatisticsWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+
+# The players' names changed through "Options" > "Players' names...": on the table at once,
+# in lines 4 and 5 of the settings file byte for byte, and read back at the next start.
+add_test(NAME e2e.PlayersNamesThroughTheDialog
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/names_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/names)
+set_tests_properties(e2e.PlayersNamesThroughTheDialog PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+
+# The table's size, place and maximised state come back at the next start; junk records start it as always.
+add_test(NAME e2e.WindowGeometryKept
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/geometry_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/geometry)
+set_tests_properties(e2e.WindowGeometryKept PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
