@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "front/qt_window_geometry.h"
 #include "scoring/result.h"
 
 namespace rov {
@@ -81,7 +82,7 @@ void ResultWindow::showDrawing(const DrawingList& drawing) {
 void ResultWindow::show() {
   if (!shown_) {
     shown_ = true;
-    if (startGeometry_.isEmpty() || !restoreGeometry(startGeometry_)) {
+    if (!restoreWindowGeometry(*this, startGeometry_)) {
       showMaximized();
       return;
     }

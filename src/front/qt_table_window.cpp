@@ -23,6 +23,7 @@
 #include "front/qt_table_keys.h"
 #include "front/qt_table_menus.h"
 #include "front/qt_table_view.h"
+#include "front/qt_window_geometry.h"
 #include "guidance/guidance_line.h"
 #include "guidance/playable.h"
 #include "help/help_texts.h"
@@ -95,7 +96,7 @@ void TableWindow::attach(Game& game) {
 
 void TableWindow::showAtStartUp(const QByteArray& saved) {
   resize(kRestoredWidth, kRestoredHeight);
-  if (!saved.isEmpty() && restoreGeometry(saved)) {
+  if (restoreWindowGeometry(*this, saved)) {
     show();  // maximised again when the record says so
     return;
   }

@@ -17,6 +17,17 @@ QByteArray savedGeometry(QSettings& settings, const QString& window) {
   return value.toByteArray();
 }
 
+bool restoreWindowGeometry(QWidget& widget, const QByteArray& record) {
+  if (record.isEmpty() || record.size() != widget.saveGeometry().size()) return false;
+  const QSize before = widget.size();
+  if (!widget.restoreGeometry(record)) return false;
+  const QSize restored = widget.normalGeometry().isValid() ? widget.normalGeometry().size() : widget.size();
+  if (restored.width() >= kSmallestRestored && restored.height() >= kSmallestRestored) return true;
+  widget.setWindowState(Qt::WindowNoState);
+  widget.resize(before);
+  return false;
+}
+
 void saveGeometry(QSettings& settings, const QString& window, const QWidget& widget) {
   settings.setValue(key(window), widget.saveGeometry());
 }

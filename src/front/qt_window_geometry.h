@@ -19,6 +19,13 @@ inline constexpr const char* kResultGeometry = "result";
 
 // The record saved for a window; empty when there is none.
 QByteArray savedGeometry(QSettings& settings, const QString& window);
+// Gives a window that is not shown yet the size, place and state of a record (maximised
+// again when it says so), and true. False, with the window left at the size it had,
+// for an empty record, one of another length than this Qt writes (Qt would take a cut
+// one for a window of one pixel), one Qt refuses, or one whose window is smaller than
+// kSmallestRestored.
+bool restoreWindowGeometry(QWidget& widget, const QByteArray& record);
+inline constexpr int kSmallestRestored = 100;  // pixels either way
 // Keeps the window's record (written when the settings are synced or go).
 void saveGeometry(QSettings& settings, const QString& window, const QWidget& widget);
 

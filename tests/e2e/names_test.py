@@ -26,26 +26,37 @@ CARD_W, CARD_H = 816 * 800 / 15432 * 1.1, 1320 * 600 / 12360 * 1.1
 
 
 def read_name(s, table, player):
-    """The name printed at the player's place, as tesseract reads it."""
+    """The name printed at the player's place as tesseract reads it, from two preparations of
+    the picture (grey, and black on white): tesseract misreads a letter now and then in one."""
     ux = 400 - CARD_W / 2
     uy = 600 - CARD_H - 50 if player == 1 else CARD_H + 30
     x0, y0 = table.px(ux - 4, uy - 3)
     x1, y1 = table.px(ux + 330, uy + 19)
     shot = s.shot()
+    readings = []
     with tempfile.TemporaryDirectory() as scratch:
-        picture = os.path.join(scratch, "name.png")
-        subprocess.run([CONVERT, "ppm:-", "-crop", "%dx%d+%d+%d" % (x1 - x0, y1 - y0, x0, y0), "+repage",
-                        "-colorspace", "Gray", "-negate", "-resize", "400%", "-threshold", "60%", picture],
-                       input=shot.ppm, check=True)
-        out = subprocess.run(["tesseract", picture, "-", "--psm", "7"], capture_output=True, timeout=60)
-    return " ".join(out.stdout.decode(errors="replace").split())
+        for extra in ([], ["-threshold", "60%"]):
+            picture = os.path.join(scratch, "name.png")
+            subprocess.run([CONVERT, "ppm:-", "-crop", "%dx%d+%d+%d" % (x1 - x0, y1 - y0, x0, y0), "+repage",
+                            "-colorspace", "Gray", "-negate", "-resize", "300%"] + extra + [picture],
+                           input=shot.ppm, check=True)
+            out = subprocess.run(["tesseract", picture, "-", "--psm", "7"], capture_output=True, timeout=60)
+            readings.append(" ".join(out.stdout.decode(errors="replace").split()))
+    return readings
 
 
 def expect_names(s, table, names, when):
     for player, name in ((1, names[0]), (2, names[1])):
-        read = wait_for("the name %r on the table %s" % (name, when),
-                        lambda: (lambda r: r if r == name else None)(read_name(s, table, player)), 10, 0.2)
-        print("%s: player %d reads %r" % (when, player, read), flush=True)
+        seen = []
+
+        def found():
+            seen[:] = read_name(s, table, player)
+            return name in seen
+        try:
+            wait_for("the name %r" % name, found, 10, 0.2)
+        except Failure:
+            raise Failure("%s, player %d's name reads %r, not %r" % (when, player, seen, name))
+        print("%s: player %d reads %r" % (when, player, name), flush=True)
 
 
 def type_into(s, dialog, text):

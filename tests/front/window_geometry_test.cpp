@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDataStream>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -91,14 +91,9 @@ TEST_F(WindowGeometry, TheResultWindowTakesItsRecordAtItsFirstShowAndKeepsItsSta
   EXPECT_EQ(second.geometry(), normal);
 }
 
-// A record in Qt's own layout whose window lies far off every screen.
-QByteArray offScreenRecord() {
-  QByteArray record;
-  QDataStream out(&record, QIODevice::WriteOnly);
-  out.setVersion(QDataStream::Qt_4_0);
-  const QRect far(40000, -30000, 500, 380);
-  out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << far << far << qint32(0) << quint8(0) << quint8(0)
-      << qint32(far.width()) << QRect(39000, -31000, 800, 600);
+// A record with the big-endian number at byte `at` replaced.
+QByteArray patched(QByteArray record, int at, qint32 value) {
+  for (int i = 0; i < 4; ++i) record[at + i] = char((value >> (24 - 8 * i)) & 0xFF);
   return record;
 }
 
@@ -112,22 +107,25 @@ TEST_F(WindowGeometry, ADamagedOrForeignRecordStartsTheWindowAsTodayOnTheScreen)
   struct Case {
     const char* what;
     QVariant value;
+    bool asToday;  // no record taken: maximised, as the game starts without one
   };
   const Case cases[] = {
-      {"a text", QStringLiteral("garbage")},
-      {"a number", 42},
-      {"a list", QStringList{"a", "b"}},
-      {"bytes that are no record", QByteArray("\x01\xD9\xD0\xCB junk")},
-      {"a record cut short", good.left(good.size() / 2)},
-      {"a record of a later layout", QByteArray(good).replace(4, 2, QByteArray("\x00\x09", 2))},
-      {"a window far off the screen", offScreenRecord()},
+      {"a text", QStringLiteral("garbage"), true},
+      {"a number", 42, true},
+      {"a list", QStringList{"a", "b"}, true},
+      {"bytes that are no record", QByteArray("\x01\xD9\xD0\xCB junk"), true},
+      {"a record cut short", good.left(good.size() / 2), true},
+      {"a record of a later layout", QByteArray(good).replace(4, 2, QByteArray("\x00\x09", 2)), true},
+      {"a record of zeros", good.left(8) + QByteArray(good.size() - 8, '\0'), true},
+      // Both rectangles (frame and normal, left top right bottom from byte 8) moved far away.
+      {"a window far off the screen",
+       patched(patched(patched(patched(good, 8, 40000), 16, 40499), 24, 40002), 32, 40497), false},
   };
   for (const Case& c : cases) {
     settings()->setValue(QStringLiteral("geometry/") + kTableGeometry, c.value);
     auto w = startTable();
     EXPECT_TRUE(screen().intersects(w->frameGeometry())) << c.what;
-    if (c.value.typeId() != QMetaType::QByteArray || c.value.toByteArray().size() < good.size())
-      EXPECT_TRUE(w->isMaximized()) << c.what;  // no record at all: as today
+    EXPECT_EQ(w->isMaximized(), c.asToday) << c.what;
   }
   // A settings file that is itself junk holds no record.
   {
