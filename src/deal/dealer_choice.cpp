@@ -48,7 +48,7 @@ void setUpResumedTable(Game& g) {
   setUpTableGeometry(g);
   g.inputLocked = 100;
   putCardsAway(g);
-  g.table.clear();
+  clearTable(g);
   drawCentralPack(g);
 }
 
