@@ -435,12 +435,12 @@
     <message>
         <location line="+2"/>
         <source>Played</source>
-        <translation>Giocate</translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Won</source>
-        <translation>Vinte</translation>
+        <translation>Vittorie</translation>
     </message>
     <message>
         <location line="+1"/>
