@@ -24,10 +24,7 @@ def main(program, shots):
     with reported(s) as run:
         p = Player(s, log=lambda line: print("%6.1f s  %s" % (time.monotonic() - started, line), flush=True))
         p.wait_table()
-        s.key(s.table, "alt+h")
-        time.sleep(0.4)
-        s.key(s.table, "d")
-        time.sleep(0.4)
+        s.open_menu("alt+h", "d")  # "Help" > "Demo"
         s.key(s.table, "Return")
         hand = p.wait_deal(None, keep=False)  # the demo cut the pack by itself
         t = p.table

@@ -228,6 +228,17 @@ class Session:
                 found.append(w)
         return found
 
+    def open_menu(self, *keys, timeout=10):
+        """Opens a menu and its submenus by their keys (e.g. "alt+h", "d"), each key sent only once the
+        menu the key before it opened is on screen, so a slow start never sends a key to the table."""
+        def popups():
+            out = self.xdotool("search", "--onlyvisible", "--class", "rovagnolo", check=False)
+            return len(out.split())
+        for key in keys:
+            before = popups()
+            self.key(self.table, key)
+            wait_for("the menu that %s opens" % key, lambda: popups() > before or None, timeout, 0.05)
+
     def find_window(self, title, timeout):
         def look():
             self.check_running()
