@@ -156,7 +156,7 @@
         <translation>%1 non esiste</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+72"/>
+        <location filename="../app/main.cpp" line="+74"/>
         <source>There is no folder to keep the settings and the last deal in (HOME names no folder and XDG_DATA_HOME no full path): they are kept only until the game ends.</source>
         <translation>Non c&apos;è una cartella in cui conservare le impostazioni e l&apos;ultima distribuzione (HOME non indica una cartella e XDG_DATA_HOME non è un percorso completo): saranno conservate solo fino alla fine del gioco.</translation>
     </message>
@@ -402,8 +402,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Left and Right move along your hand (and along the pack during an exchange), Space raises or lowers the card, and Enter plays it in a trick. Tab moves to the declaration list, where Up, Down and Enter choose. O confirms an exchange; Enter or Space cuts the pack. F1 opens this window, F2 starts a new match, Escape closes a message box and H asks for a hint.</source>
-        <translation>Sinistra e Destra si muovono lungo la tua mano (e lungo il mazzetto durante uno scambio), Spazio alza o abbassa la carta e Invio la gioca in una presa. Tab passa all&apos;elenco delle dichiarazioni, dove Su, Giù e Invio scelgono. O conferma uno scambio; Invio o Spazio tagliano il mazzo. F1 apre questa finestra, F2 comincia una nuova partita, Esc chiude un messaggio e H chiede un suggerimento.</translation>
+        <source>Left and Right move along your hand (and along the pack during an exchange), Space raises or lowers the card, and Enter plays it in a trick. Tab moves to the declaration list, where Up, Down and Enter choose. O confirms an exchange; Enter or Space cuts the pack. In the result window Enter is &quot;Continua&quot; and F2 &quot;Nuova Partita&quot;, where the window offers it. F1 opens this window, Escape closes a message box and H asks for a hint.</source>
+        <translation>Sinistra e Destra si muovono lungo la tua mano (e lungo il mazzetto durante uno scambio), Spazio alza o abbassa la carta e Invio la gioca in una presa. Tab passa all&apos;elenco delle dichiarazioni, dove Su, Giù e Invio scelgono. O conferma uno scambio; Invio o Spazio tagliano il mazzo. Nella finestra dei risultati Invio è &quot;Continua&quot; e F2 &quot;Nuova Partita&quot;, dove la finestra lo permette. F1 apre questa finestra, Esc chiude un messaggio e H chiede un suggerimento.</translation>
     </message>
     <message>
         <location filename="../src/front/qt_margin_plot.cpp" line="+100"/>

@@ -173,8 +173,9 @@ void HowToWindow::build() {
       "rov",
       "Left and Right move along your hand (and along the pack during an exchange), Space raises or lowers "
       "the card, and Enter plays it in a trick. Tab moves to the declaration list, where Up, Down and Enter "
-      "choose. O confirms an exchange; Enter or Space cuts the pack. F1 opens this window, F2 starts a new "
-      "match, Escape closes a message box and H asks for a hint."));
+      "choose. O confirms an exchange; Enter or Space cuts the pack. In the result window Enter is "
+      "\"Continua\" and F2 \"Nuova Partita\", where the window offers it. F1 opens this window, Escape closes "
+      "a message box and H asks for a hint."));
   column->addStretch(1);
 
   scroll_->setWidget(page);  // the page shown before, if any, goes with its pictures
