@@ -61,16 +61,14 @@ void TableView::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   const QRectF source(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio);
   p.drawImage(QRectF(dirty), image, source);
-  const auto onScreen = [this](const QRectF& r) {
-    return QRectF(r.x() * pixelsPerUnitX(), r.y() * pixelsPerUnitY(), r.width() * pixelsPerUnitX(),
-                  r.height() * pixelsPerUnitY());
+  // The marks over the table lie on a card's picture, which keeps its shape, not on its wider or
+  // taller place when the window's shape is not the table's.
+  const auto onScreen = [&image, ratio](const QRectF& r) {
+    const QRect picture = cardPicturePixels(r.x(), r.y(), r.width(), r.height(), image.size());
+    return QRectF(picture.x() / ratio, picture.y() / ratio, picture.width() / ratio, picture.height() / ratio);
   };
   // A card the rules forbid lies under a dark veil over its picture: still seen, plainly not to be played.
-  for (const QRectF& r : dimmed_) {
-    const QRect picture = cardPicturePixels(r.x(), r.y(), r.width(), r.height(), image.size());
-    p.fillRect(QRectF(picture.x() / ratio, picture.y() / ratio, picture.width() / ratio, picture.height() / ratio),
-               QColor(0, 0, 0, 130));
-  }
+  for (const QRectF& r : dimmed_) p.fillRect(onScreen(r), QColor(0, 0, 0, 130));
   if (!outlines_.empty()) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(255, 220, 0), std::max(3.0, width() / 400.0)));
