@@ -17,6 +17,7 @@
 #include "front/qt_table_view.h"
 #include "front/qt_table_window.h"
 #include "guidance/guidance_line.h"
+#include "support/windowed_game.h"
 
 namespace rov::test {
 namespace {
@@ -27,14 +28,9 @@ const std::vector<int> kComputer = {card(A, 1), card(N7, 3), card(N8, 3), card(N
 const std::vector<int> kPack = {card(N10, 4), card(J, 4),  card(Q, 4),  card(K, 4),
                                 card(A, 4),   card(N7, 1), card(N8, 1), card(N7, 2)};
 
-class GuidanceWindow : public ::testing::Test {
+class GuidanceWindow : public ::testing::Test, protected WindowedGame {
  protected:
-  GuidanceWindow() : game(Ports{window, sheet, waiter, storage, random}) {
-    window.attach(game);
-    window.resize(1000, 800);
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-  }
+  GuidanceWindow() { showWindow(); }
   ~GuidanceWindow() override { task.reset(); }
 
   // The computer has led the Ace of Hearts and the game waits for the user's card.
@@ -60,12 +56,6 @@ class GuidanceWindow : public ::testing::Test {
     return renderTable(window.view().surface().drawing(), window.view().size()).convertToFormat(QImage::Format_RGB32);
   }
 
-  VirtualWaiter waiter;
-  TableWindow window{waiter};
-  HeadlessSheet sheet;
-  MemoryStorage storage;
-  PackRandom random;
-  Game game;
   std::optional<Task<>> task;
 };
 

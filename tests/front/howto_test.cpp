@@ -20,6 +20,7 @@
 #include "hand/howto_scenes.h"
 #include "support/auto_player.h"
 #include "support/test_game.h"
+#include "support/windowed_game.h"
 
 namespace rov::test {
 namespace {
@@ -154,23 +155,14 @@ TEST(HowToPictures, EqualWhatTheWindowsShowOfTheSameState) {
   }
 }
 
-class HowToWindowTest : public ::testing::Test {
+class HowToWindowTest : public ::testing::Test, protected WindowedGame {
  protected:
-  HowToWindowTest() : game(Ports{window, sheet, waiter, storage, random}) {
-    window.attach(game);
+  HowToWindowTest() : WindowedGame(7) {
     howTo = connectHelp(window, game);
     startUp(game);
-    window.resize(1000, 800);
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    showWindow();
   }
 
-  VirtualWaiter waiter;
-  TableWindow window{waiter};
-  HeadlessSheet sheet;
-  MemoryStorage storage;
-  PackRandom random{7};
-  Game game;
   HowToWindow* howTo = nullptr;
 };
 

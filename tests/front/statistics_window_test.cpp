@@ -22,6 +22,7 @@
 #include "support/headless_table.h"
 #include "support/test_game.h"
 #include "support/virtual_waiter.h"
+#include "support/windowed_game.h"
 
 namespace rov::test {
 namespace {
@@ -38,10 +39,9 @@ const std::string kFixture =
     "last none\n"
     "end\n";
 
-class StatisticsWindowTest : public ::testing::Test {
+class StatisticsWindowTest : public ::testing::Test, protected WindowedGame {
  protected:
-  StatisticsWindowTest() : game(Ports{window, sheet, waiter, storage, random}) {
-    window.attach(game);
+  StatisticsWindowTest() {
     connectHelp(window, game);
     statistics.connectTo(window);
     storage.files[kStatisticsFile] = kFixture;
@@ -53,12 +53,6 @@ class StatisticsWindowTest : public ::testing::Test {
     return nullptr;
   }
 
-  VirtualWaiter waiter;
-  TableWindow window{waiter};
-  HeadlessSheet sheet;
-  MemoryStorage storage;
-  PackRandom random;
-  Game game;
   StatisticsWindow statistics{game, &window};
 };
 

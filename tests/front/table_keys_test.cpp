@@ -18,17 +18,15 @@
 #include "front/qt_table_view.h"
 #include "front/qt_table_window.h"
 #include "scoring/result.h"
+#include "support/windowed_game.h"
 
 namespace rov::test {
 namespace {
 
-class TableKeysTest : public ::testing::Test {
+class TableKeysTest : public ::testing::Test, protected WindowedGame {
  protected:
-  TableKeysTest() : game(Ports{window, sheet, waiter, storage, random}) {
-    window.attach(game);
-    window.resize(1000, 800);
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  TableKeysTest() {
+    showWindow();
     // The declaration: the user's row from the Ace to the King of Hearts, then Diamonds.
     layOutTable(game);
     game.phase = kSelectionPhase;
@@ -44,13 +42,6 @@ class TableKeysTest : public ::testing::Test {
   std::string spoken() {
     return QAccessible::queryAccessibleInterface(&window.view())->text(QAccessible::Name).toStdString();
   }
-
-  VirtualWaiter waiter;
-  TableWindow window{waiter};
-  HeadlessSheet sheet;
-  MemoryStorage storage;
-  PackRandom random;
-  Game game;
 };
 
 TEST_F(TableKeysTest, KeysActOnTheFocusedCardWhichIsOutlinedAndNamed) {

@@ -19,18 +19,14 @@
 #include "support/headless_table.h"
 #include "support/test_game.h"
 #include "support/virtual_waiter.h"
+#include "support/windowed_game.h"
 
 namespace rov::test {
 namespace {
 
-class TableWindowTest : public ::testing::Test {
+class TableWindowTest : public ::testing::Test, protected WindowedGame {
  protected:
-  TableWindowTest() : game(Ports{window, sheet, waiter, storage, random}) {
-    window.attach(game);
-    window.resize(1000, 800);
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-  }
+  TableWindowTest() { showWindow(); }
   void resizeTo(int w, int h) {
     window.resize(w, h);
     QApplication::processEvents();
@@ -41,13 +37,6 @@ class TableWindowTest : public ::testing::Test {
     return QRect(int(std::lround(b.left * sx)), int(std::lround(b.top * sy)), int(std::lround(b.width * sx)),
                  int(std::lround(b.height * sy)));
   }
-
-  VirtualWaiter waiter;
-  TableWindow window{waiter};
-  HeadlessSheet sheet;
-  MemoryStorage storage;
-  PackRandom random;
-  Game game;
 };
 
 TEST_F(TableWindowTest, EveryResizeKeepsTheTableAt800By600UnitsAndTheDrawingInPlace) {
