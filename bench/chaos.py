@@ -30,8 +30,13 @@ from table_session import (BOX_TITLE, RESULT_TITLE, TABLE_TITLE, Failure, Sessio
 
 CLICKS_PER_SECOND = 300
 # Keys with no Alt, Ctrl or the letters of "&Quit" and "&Esci": the storm plays, it does not leave.
-KEYS = ["Return", "Escape", "space", "Tab", "Up", "Down", "BackSpace", "Delete", "Home", "End",
-        "Page_Up", "Page_Down", "F1", "F2"] + [c for c in "abcdfghijklmnoprstuvwxyz0123456789"]
+KEYS = ["Return", "KP_Enter", "Escape", "space", "Tab", "shift+Tab", "Left", "Right", "Up", "Down", "BackSpace",
+        "Delete", "Home", "End", "Page_Up", "Page_Down", "F1", "F2"] + [c for c in "abcdfghijklmnoprstuvwxyz0123456789"]
+# Now and then the storm goes through a menu by its mnemonics, to the windows and dialogs
+# the keys alone cannot open: the names dialog, the statistics (whose Reset asks first),
+# the guidance and playable-cards switches, the how-to window and the hint.
+MENU_WALKS = [["alt+o", "n"], ["alt+i", "s"], ["alt+o", "s"], ["alt+o", "p"], ["alt+h", "p"], ["alt+h", "h"],
+              ["alt+i", "i"]]
 
 # Where clicks go, in table units (800 x 600 below the menu bar), by weight: the user's
 # row, the declaration list, "OK", the cut pack, the exchange's pack rows, anywhere.
@@ -166,6 +171,9 @@ class Chaos:
     def key_storm(self, per_second):
         while not self.stop_storm.is_set():
             keys = [self.rng.choice(KEYS) for _ in range(max(1, per_second // 4))]
+            if self.rng.random() < 0.25:
+                at = self.rng.randrange(len(keys))
+                keys[at:at] = self.rng.choice(MENU_WALKS)
             with self.input:
                 self.s.xdotool("key", "--delay", str(int(1000 / per_second)), *keys, check=False)
             self.keys += len(keys)
@@ -254,6 +262,32 @@ CARD_W, CARD_H = 816 * 800 / 15432.0 * 1.1, 1320 * 600 / 12360.0 * 1.1
 
 
 HOWTO_TITLE = "How to play here"
+NAMES_TITLE = "Players' names"
+STATISTICS_TITLE = "Statistics"  # the window and its Reset question both
+# The windows a storm may leave over the table; a close box takes each away and keeps
+# what it holds (the names dialog cancels, the Reset question answers No).
+ASIDE_TITLES = (HOWTO_TITLE, NAMES_TITLE, STATISTICS_TITLE)
+
+
+def clear_aside(s):
+    """Closes every window a storm left beside the table, the question before its window."""
+    for _ in range(10):
+        for title in ASIDE_TITLES:
+            for window in s.iconified(title):
+                s.restore(window)
+        open_ones = [w for title in ASIDE_TITLES for w in s.windows(title)]
+        if not open_ones:
+            return
+        x = XConnection(s.display)
+        try:
+            # The newest first: a question lies over the window that asked it.
+            for window in sorted(open_ones, reverse=True):
+                x.close_window(window)
+        finally:
+            x.close()
+        time.sleep(0.5)
+    raise Failure("a window beside the table would not close: %s" % ", ".join(
+        t for t in ASIDE_TITLES if s.windows(t)))
 
 
 def calm_table(s):
@@ -311,6 +345,7 @@ def settle(s, p):
     deadline = time.monotonic() + 300
     t = calm_table(s)
     p.table = t
+    first = 1  # the slot the clicks begin at
     while time.monotonic() < deadline:
         s.check_running()
         result = s.windows(RESULT_TITLE)
@@ -319,6 +354,9 @@ def settle(s, p):
         boxes = s.windows(BOX_TITLE)
         if boxes:
             s.key(boxes[0], "Return")
+            # A refused card ("You have Clubs"): the next round begins one slot on, or the
+            # same card would be refused for ever.
+            first = first % 12 + 1
             time.sleep(0.2)
             continue
         shot = s.shot()
@@ -329,7 +367,7 @@ def settle(s, p):
             declare_calmly(s, t, box)
         else:
             s.click(*t.centre())  # the cut
-            for slot in range(1, 13):
+            for slot in list(range(first, 13)) + list(range(1, first)):
                 s.click(*slot_point(t, slot))
                 time.sleep(0.05)
         time.sleep(0.3)
@@ -381,12 +419,9 @@ def main(program, out):
         x = XConnection(s.display)
         for window in [s.table] + s.windows(RESULT_TITLE):
             x.set_maximised(window, True)
-        # "How to play here", opened by a storm's F1, would lie over the table.
-        for window in s.iconified(HOWTO_TITLE):
-            s.restore(window)
-        for window in s.windows(HOWTO_TITLE):
-            x.close_window(window)
         x.close()
+        # The how-to window, the names dialog, the statistics and its question would lie over the table.
+        clear_aside(s)
         time.sleep(1.5)
         result = settle(s, p)
         previous = p.deal_stamp()
