@@ -40,15 +40,6 @@ class NoSheet final : public ResultSheetPort {
   bool enabled(ResultItem) const override { return false; }
 };
 
-class NoStorage final : public Storage {
- public:
-  bool write(const std::string&, const std::string&, std::string*) override { return true; }
-  std::optional<std::string> read(const std::string&, std::string*) const override { return std::nullopt; }
-  bool exists(const std::string&) const override { return false; }
-  bool remove(const std::string&, std::string*) override { return true; }
-  bool keepAside(const std::string&, std::string*) override { return true; }
-};
-
 // Every pause ends as soon as the run loop sees it; a wait for the user never does.
 class NoClock final : public Waiter {
  public:
@@ -73,7 +64,7 @@ class NoClock final : public Waiter {
 struct OffstageGame::Ports {
   NoTable table;
   NoSheet sheet;
-  NoStorage storage;
+  DiscardingStorage storage;
   NoClock clock;
 };
 

@@ -17,4 +17,17 @@ void Mescola(Pack& deck, Pack& workCards, RandomSource& random) {
   }
 }
 
+Pack packStartingWith(std::initializer_list<int> first) {
+  Pack deck{};
+  std::array<bool, 33> used{};
+  int i = 1;
+  for (int c : first) {
+    deck[i++] = static_cast<std::int16_t>(c);
+    used[c] = true;
+  }
+  for (int c = 1; c <= 32; ++c)
+    if (!used[c]) deck[i++] = static_cast<std::int16_t>(c);
+  return deck;
+}
+
 }  // namespace rov

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "base/random_source.h"
 
@@ -14,5 +15,9 @@ using Pack = std::array<std::int16_t, 33>;  // 1-based, element 0 unused
 // workCards(r); a draw of 0 or of a card already taken is drawn again.
 // Leaves workCards(1..32) all 0.
 void Mescola(Pack& deck, Pack& workCards, RandomSource& random);
+
+// A pack whose positions 1, 2, ... hold the cards given, then the other cards in order:
+// the fixed packs of the off-stage scenes and of the tests.
+Pack packStartingWith(std::initializer_list<int> first);
 
 }  // namespace rov

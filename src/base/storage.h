@@ -46,4 +46,15 @@ class SessionStorage final : public Storage {
   std::map<std::string, std::string> files_;
 };
 
+// The files of a game played off-stage (the duel, the help's scenes): every write is taken
+// and dropped, nothing is ever there to read, so no replay or saved match is offered.
+class DiscardingStorage final : public Storage {
+ public:
+  bool write(const std::string&, const std::string&, std::string* = nullptr) override { return true; }
+  std::optional<std::string> read(const std::string&, std::string* = nullptr) const override { return std::nullopt; }
+  bool exists(const std::string&) const override { return false; }
+  bool remove(const std::string&, std::string* = nullptr) override { return true; }
+  bool keepAside(const std::string&, std::string* = nullptr) override { return true; }
+};
+
 }  // namespace rov

@@ -51,16 +51,6 @@ class SceneTable final : public TablePort {
   void playCardSound() override {}
 };
 
-// The deal file is written and never read back: no replay is asked for.
-class NoFiles final : public Storage {
- public:
-  bool write(const std::string&, const std::string&, std::string*) override { return true; }
-  std::optional<std::string> read(const std::string&, std::string*) const override { return std::nullopt; }
-  bool exists(const std::string&) const override { return false; }
-  bool remove(const std::string&, std::string*) override { return true; }
-  bool keepAside(const std::string&, std::string*) override { return true; }
-};
-
 // Virtual time: a pause ends as soon as the run loop sees it.
 class SceneClock final : public Waiter {
  public:
@@ -111,23 +101,9 @@ class FixedPacks final : public RandomSource {
   int next_ = 1;
 };
 
-// The pack whose positions 1, 2, ... hold the cards given, then the others in order.
-Pack packOf(std::initializer_list<int> first) {
-  Pack deck{};
-  std::array<bool, 33> used{};
-  int i = 1;
-  for (int c : first) {
-    deck[i++] = static_cast<std::int16_t>(c);
-    used[c] = true;
-  }
-  for (int c = 1; c <= kCards; ++c)
-    if (!used[c]) deck[i++] = static_cast<std::int16_t>(c);
-  return deck;
-}
-
 // A match's first shuffle: the computer cuts position 21, the user position 23.
 Pack cutPack(int computerCut, int userCut) {
-  Pack deck = packOf({});
+  Pack deck = packStartingWith({});
   std::swap(deck[21], deck[computerCut]);
   const int at = static_cast<int>(std::find(deck.begin() + 1, deck.end(), userCut) - deck.begin());
   std::swap(deck[23], deck[at]);
@@ -210,7 +186,7 @@ class SceneMatch {
 
  private:
   SceneClock clock_;
-  NoFiles files_;
+  DiscardingStorage files_;
   FixedPacks packs_;
   Game game_;
 };
@@ -229,9 +205,9 @@ HowToScenes playHowToScenes(ResultSheetPort& sheet, const std::string& userName,
     m.deal(cutPack(card(King, Hearts), card(Seven, Clubs)));
     const std::vector<int> clubs{card(Ace, Clubs), card(King, Clubs), card(Queen, Clubs), card(Jack, Clubs),
                                  card(Ten, Clubs)};
-    m.deal(packOf({clubs[0], clubs[1], clubs[2], clubs[3], clubs[4], card(Seven, Hearts), card(Nine, Hearts),
-                   card(Eight, Diamonds), card(Ten, Diamonds), card(Ace, Spades), card(Seven, Spades),
-                   card(Eight, Spades)}));
+    m.deal(packStartingWith({clubs[0], clubs[1], clubs[2], clubs[3], clubs[4], card(Seven, Hearts), card(Nine, Hearts),
+                             card(Eight, Diamonds), card(Ten, Diamonds), card(Ace, Spades), card(Seven, Spades),
+                             card(Eight, Spades)}));
     reached &= m.run([&](Game& g) {
       if (g.phase == kDealerChoicePhase) {
         Form_MouseDown(g, centralPackLeft(g) + g.cardWidth / 2, centralPackTop(g) + g.cardHeight / 2);
@@ -248,16 +224,16 @@ HowToScenes playHowToScenes(ResultSheetPort& sheet, const std::string& userName,
   {  // The user declares "White" and exchanges three cards with the pack of five.
     SceneMatch m(sheet, userName, computerName);
     m.deal(cutPack(card(King, Spades), card(Eight, Hearts)));
-    m.deal(packOf({card(Ace, Hearts), card(Ten, Hearts), card(Nine, Hearts), card(Ace, Diamonds), card(Seven, Diamonds),
-                   card(Eight, Diamonds), card(Seven, Clubs), card(Eight, Clubs), card(Nine, Clubs),
-                   card(Seven, Spades), card(Eight, Spades), card(Nine, Spades),
-                   // the computer's twelve
-                   card(Seven, Hearts), card(Eight, Hearts), card(Jack, Hearts), card(Nine, Diamonds),
-                   card(Ten, Diamonds), card(Jack, Diamonds), card(Ten, Clubs), card(Ace, Clubs), card(Jack, Clubs),
-                   card(Queen, Clubs), card(Ten, Spades), card(Ace, Spades),
-                   // the pack of five, then of three
-                   card(King, Hearts), card(Queen, Diamonds), card(King, Spades), card(Queen, Hearts),
-                   card(King, Clubs)}));
+    m.deal(packStartingWith({card(Ace, Hearts), card(Ten, Hearts), card(Nine, Hearts), card(Ace, Diamonds),
+                             card(Seven, Diamonds), card(Eight, Diamonds), card(Seven, Clubs), card(Eight, Clubs),
+                             card(Nine, Clubs), card(Seven, Spades), card(Eight, Spades), card(Nine, Spades),
+                             // the computer's twelve
+                             card(Seven, Hearts), card(Eight, Hearts), card(Jack, Hearts), card(Nine, Diamonds),
+                             card(Ten, Diamonds), card(Jack, Diamonds), card(Ten, Clubs), card(Ace, Clubs),
+                             card(Jack, Clubs), card(Queen, Clubs), card(Ten, Spades), card(Ace, Spades),
+                             // the pack of five, then of three
+                             card(King, Hearts), card(Queen, Diamonds), card(King, Spades), card(Queen, Hearts),
+                             card(King, Clubs)}));
     const std::vector<int> swap{card(Seven, Diamonds), card(Seven, Clubs),    card(Seven, Spades),
                                 card(King, Hearts),    card(Queen, Diamonds), card(King, Spades)};
     reached &= m.run([&](Game& g) {
@@ -281,14 +257,14 @@ HowToScenes playHowToScenes(ResultSheetPort& sheet, const std::string& userName,
     m.deal(cutPack(card(Nine, Diamonds), card(Queen, Spades)));
     const std::vector<int> spades{card(Ace, Spades),  card(King, Spades), card(Queen, Spades),
                                   card(Jack, Spades), card(Ten, Spades),  card(Nine, Spades)};
-    m.deal(
-        packOf({// the computer's twelve
-                card(Ace, Hearts), card(King, Hearts), card(Queen, Hearts), card(Ten, Hearts), card(Seven, Diamonds),
-                card(Eight, Diamonds), card(Nine, Diamonds), card(Seven, Clubs), card(Eight, Clubs), card(Nine, Clubs),
-                card(Seven, Spades), card(Eight, Spades),
-                // the user's twelve
-                spades[0], spades[1], spades[2], spades[3], spades[4], spades[5], card(Seven, Hearts),
-                card(Eight, Hearts), card(Nine, Hearts), card(Ace, Diamonds), card(King, Diamonds), card(Ace, Clubs)}));
+    m.deal(packStartingWith({// the computer's twelve
+                             card(Ace, Hearts), card(King, Hearts), card(Queen, Hearts), card(Ten, Hearts),
+                             card(Seven, Diamonds), card(Eight, Diamonds), card(Nine, Diamonds), card(Seven, Clubs),
+                             card(Eight, Clubs), card(Nine, Clubs), card(Seven, Spades), card(Eight, Spades),
+                             // the user's twelve
+                             spades[0], spades[1], spades[2], spades[3], spades[4], spades[5], card(Seven, Hearts),
+                             card(Eight, Hearts), card(Nine, Hearts), card(Ace, Diamonds), card(King, Diamonds),
+                             card(Ace, Clubs)}));
     bool cut = false, trick = false;
     reached &= m.run([&](Game& g) {
       if (g.phase == kDealerChoicePhase) {

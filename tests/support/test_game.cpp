@@ -31,19 +31,6 @@ double PackRandom::uniform() {
   return (card + 0.5) / 33.0;
 }
 
-Pack packStartingWith(std::initializer_list<int> first) {
-  Pack deck{};
-  std::array<bool, 33> used{};
-  int i = 1;
-  for (int c : first) {
-    deck[i++] = static_cast<std::int16_t>(c);
-    used[c] = true;
-  }
-  for (int c = 1; c <= 32; ++c)
-    if (!used[c]) deck[i++] = static_cast<std::int16_t>(c);
-  return deck;
-}
-
 TestGame::TestGame(std::uint64_t seed) : random(seed), game(Ports{table, sheet, waiter, storage, random}) {
   game.report = [this](const std::string& line) { reports.push_back(line); };
   // The computer chooses a card only in trick play, while it still holds one;

@@ -34,9 +34,6 @@ class PackRandom final : public RandomSource {
   int next_ = 1;
 };
 
-// A pack whose positions hold the given cards first, then the rest in order.
-Pack packStartingWith(std::initializer_list<int> first);
-
 class TestGame {
  public:
   explicit TestGame(std::uint64_t seed = 1);
