@@ -34,6 +34,41 @@ namespace {
 // The restored size of the window, set at start-up (outer size in pixels).
 constexpr int kRestoredWidth = 783, kRestoredHeight = 560;
 constexpr int kNoticeYear = 2026;  // the year of the maker's notice in the information box
+// The guidance line's letters: 16 pixels high, smaller (down to 10) where the window is too
+// narrow for the whole sentence, so it is never cut off. Its height stays that of 16 pixels.
+class GuidanceLabel final : public QLabel {
+ public:
+  static constexpr int kLargest = 16, kSmallest = 10;
+  explicit GuidanceLabel(QWidget* parent) : QLabel(parent) {
+    QFont f = font();
+    f.setPixelSize(kLargest);
+    setFont(f);
+  }
+  void say(const QString& sentence) {
+    if (sentence == text()) return;
+    setText(sentence);
+    fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    fit();
+  }
+
+ private:
+  void fit() {
+    QFont f = font();
+    int size = kLargest;
+    for (; size > kSmallest; --size) {
+      f.setPixelSize(size);
+      if (QFontMetrics(f).horizontalAdvance(text()) <= contentsRect().width()) break;
+    }
+    f.setPixelSize(size);
+    if (f != font()) setFont(f);
+  }
+};
+
 }  // namespace
 
 TableWindow::TableWindow(Waiter& waiter, QWidget* parent) : QMainWindow(parent), waiter_(waiter) {
@@ -109,14 +144,11 @@ QAction* TableWindow::action(const std::string& name, int index) const { return 
 
 QWidget* TableWindow::control(const std::string& name, int index) const { return controls_->widget(name, index); }
 
-// Black on the status bar's light grey, 16 pixels high, one line that keeps its height when
+// Black on the status bar's light grey, one line that keeps its height when
 // empty: the table above resizes only when the line is shown or hidden.
 void TableWindow::makeGuidanceLine() {
-  guidance_ = new QLabel(this);
+  guidance_ = new GuidanceLabel(this);
   guidance_->setObjectName(QStringLiteral("guidance"));
-  QFont font = guidance_->font();
-  font.setPixelSize(16);
-  guidance_->setFont(font);
   guidance_->setFixedHeight(guidance_->fontMetrics().height() + 10);
   guidance_->setContentsMargins(8, 0, 8, 0);
   QPalette palette = guidance_->palette();
@@ -138,7 +170,7 @@ void TableWindow::applyState() {
   QStatusBar* bar = statusBar();
   if (bar->isHidden() == game_->showGuidance) bar->setVisible(game_->showGuidance);
   const QString line = game_->showGuidance ? QString::fromStdString(guidanceLine(*game_, moment)) : QString();
-  if (guidance_->text() != line) guidance_->setText(line);
+  static_cast<GuidanceLabel*>(guidance_)->say(line);
   controls_->apply(*game_, view_->pixelsPerUnitX(), view_->pixelsPerUnitY());
   // "Playable cards": what the rules forbid at this wait, also while a box opened during it
   // ("You have Hearts", a help text) waits for its OK.

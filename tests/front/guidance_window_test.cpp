@@ -102,6 +102,17 @@ TEST_F(GuidanceWindow, TheLineLiesUnderTheTableAndSaysWhatTheGameWaitsFor) {
   settle();
   EXPECT_EQ(line.text().toStdString(), "Play a card of Hearts: you must follow the led suit.");
 
+  // In a narrow window the letters grow smaller, and the whole sentence still shows.
+  const int lineHeight = line.height();
+  window.resize(420, 400);
+  settle();
+  EXPECT_LE(QFontMetrics(line.font()).horizontalAdvance(line.text()), line.contentsRect().width());
+  EXPECT_LT(line.font().pixelSize(), 16);
+  EXPECT_EQ(line.height(), lineHeight);
+  window.resize(1000, 800);
+  settle();
+  EXPECT_EQ(line.font().pixelSize(), 16);
+
   // The line keeps its height when it has nothing to say, so the table does not jump.
   const QSize viewSize = window.view().size();
   game.chosenCard = card(N7, 1);  // answered: the game is about to move
