@@ -110,7 +110,7 @@ void PulseOutput::setEffect(SoundSamples samples) {
 void PulseOutput::upload() {
   if (effect_.data.empty()) return;
   const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(effect_.rate),
-                            static_cast<std::uint8_t>(effect_.channels)};
+                                    static_cast<std::uint8_t>(effect_.channels)};
   if (!pa_sample_spec_valid(&sampleFormat)) return;
   pa_stream* s = pa_stream_new(context_, kEffectName, &sampleFormat, nullptr);
   if (!s) return;

@@ -271,18 +271,20 @@ std::string emptyWith(const std::string& from, const std::string& to) {
 TEST(StatisticsFile, WhateverAHandHoldsTheFileReadsBack) {
   const HandRecord odd[] = {
       with(hand(-5, 2000), [](HandRecord& h) { h.pack = Pack{}; }),  // no pack: nothing to replay
-      with(hand(1500, -3), [](HandRecord& h) {
-        h.game = 0;
-        h.gameWinner = 1;
-        h.declarer = 0;
-      }),
-      with(hand(50, 10), [](HandRecord& h) {
-        h.game = 3;
-        h.gameWinner = 1;
-        h.matchOver = true;
-        h.matchMargin = 123456;
-        h.declarationCode[2] = 9;
-      }),
+      with(hand(1500, -3),
+           [](HandRecord& h) {
+             h.game = 0;
+             h.gameWinner = 1;
+             h.declarer = 0;
+           }),
+      with(hand(50, 10),
+           [](HandRecord& h) {
+             h.game = 3;
+             h.gameWinner = 1;
+             h.matchOver = true;
+             h.matchMargin = 123456;
+             h.declarationCode[2] = 9;
+           }),
   };
   Statistics s;
   for (const HandRecord& h : odd) {
