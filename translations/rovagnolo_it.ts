@@ -888,5 +888,29 @@
         <source>&amp;Computer&apos;s name:</source>
         <translation>Nome del &amp;computer:</translation>
     </message>
+    <message>
+        <source>The other program tried to fix the order of the pack; the hand is not scored</source>
+        <translation>L&apos;altro programma ha cercato di fissare l&apos;ordine del mazzo; la mano non conta</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s keys do not open the pack; the hand is not scored</source>
+        <translation>Le chiavi dell&apos;altro programma non aprono il mazzo; la mano non conta</translation>
+    </message>
+    <message>
+        <source>The other program played a card it did not hold; the hand is not scored</source>
+        <translation>L&apos;altro programma ha giocato una carta che non aveva; la mano non conta</translation>
+    </message>
+    <message>
+        <source>The other program did not follow suit; the hand is not scored</source>
+        <translation>L&apos;altro programma non ha risposto al seme; la mano non conta</translation>
+    </message>
+    <message>
+        <source>The other program declared what its hand does not hold; the hand is not scored</source>
+        <translation>L&apos;altro programma ha dichiarato ciò che la sua mano non ha; la mano non conta</translation>
+    </message>
+    <message>
+        <source>The other program exchanged cards it may not; the hand is not scored</source>
+        <translation>L&apos;altro programma ha scambiato carte che non poteva prendere; la mano non conta</translation>
+    </message>
 </context>
 </TS>

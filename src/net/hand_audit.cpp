@@ -166,17 +166,17 @@ std::string faultText(HandFault f) {
   switch (f) {
     case HandFault::None: return "";
     case HandFault::PackOrderFixed:
-      return QT_TRANSLATE_NOOP("Net", "The other program tried to fix the order of the pack; the hand is not scored");
+      return QT_TRANSLATE_NOOP("rov", "The other program tried to fix the order of the pack; the hand is not scored");
     case HandFault::KeysDoNotOpen:
-      return QT_TRANSLATE_NOOP("Net", "The other program's keys do not open the pack; the hand is not scored");
+      return QT_TRANSLATE_NOOP("rov", "The other program's keys do not open the pack; the hand is not scored");
     case HandFault::CardNotHeld:
-      return QT_TRANSLATE_NOOP("Net", "The other program played a card it did not hold; the hand is not scored");
+      return QT_TRANSLATE_NOOP("rov", "The other program played a card it did not hold; the hand is not scored");
     case HandFault::SuitNotFollowed:
-      return QT_TRANSLATE_NOOP("Net", "The other program did not follow suit; the hand is not scored");
+      return QT_TRANSLATE_NOOP("rov", "The other program did not follow suit; the hand is not scored");
     case HandFault::DeclarationUnsupported:
-      return QT_TRANSLATE_NOOP("Net", "The other program declared what its hand does not hold; the hand is not scored");
+      return QT_TRANSLATE_NOOP("rov", "The other program declared what its hand does not hold; the hand is not scored");
     case HandFault::ExchangeNotAllowed:
-      return QT_TRANSLATE_NOOP("Net", "The other program exchanged cards it may not; the hand is not scored");
+      return QT_TRANSLATE_NOOP("rov", "The other program exchanged cards it may not; the hand is not scored");
   }
   return "";
 }
