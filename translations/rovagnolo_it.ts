@@ -372,8 +372,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>When you deal, the computer declares first, and its box at the top shows what it declared. The list then offers only the answers that fit; the others read &quot;-----&quot;. To answer &quot;Equal&quot; or &quot;Not enough&quot; to a suit&apos;s sum, first raise the cards of your suit, as the six Spades here, then click the answer. &quot;Ok&quot; needs no cards; &quot;Show&quot; against a tris or poker needs your own set raised. &quot;Help&quot; › &quot;Dealer&quot; explains each answer.</source>
-        <translation>Quando fai tu le carte, il computer dichiara per primo e la sua casella in alto mostra che cosa ha dichiarato. L&apos;elenco offre allora solo le risposte possibili; le altre mostrano &quot;-----&quot;. Per rispondere &quot;Equal&quot; o &quot;Not enough&quot; alla somma di un seme, alza prima le carte del tuo seme, come qui le sei carte di Picche, poi fai clic sulla risposta. &quot;Ok&quot; non richiede carte; &quot;Show&quot; contro un tris o poker richiede il tuo gruppo alzato. &quot;Help&quot; › &quot;Dealer&quot; spiega ogni risposta.</translation>
+        <source>When you deal, the computer declares first, and its box at the top shows what it declared. The list then offers only the answers that fit; the others read &quot;-----&quot;. To answer &quot;Equal&quot; or &quot;Not enough&quot; to a suit&apos;s sum, first raise the cards of your suit, as the six Spades here, then click the answer. &quot;Ok&quot; needs no cards; &quot;Show&quot; against a tris or poker needs your own set raised, and against the Expert&apos;s straight a better straight of your own. &quot;Help&quot; › &quot;Dealer&quot; explains each answer.</source>
+        <translation>Quando fai tu le carte, il computer dichiara per primo e la sua casella in alto mostra che cosa ha dichiarato. L&apos;elenco offre allora solo le risposte possibili; le altre mostrano &quot;-----&quot;. Per rispondere &quot;Equal&quot; o &quot;Not enough&quot; alla somma di un seme, alza prima le carte del tuo seme, come qui le sei carte di Picche, poi fai clic sulla risposta. &quot;Ok&quot; non richiede carte; &quot;Show&quot; contro un tris o poker richiede il tuo gruppo alzato, e contro la scala dell&apos;Esperto una tua scala migliore. &quot;Help&quot; › &quot;Dealer&quot; spiega ogni risposta.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -762,6 +762,11 @@
         <location line="+2"/>
         <source>Answer the computer&apos;s declaration: choose Ok, or raise cards of one suit and choose Equal or Not enough.</source>
         <translation>Rispondi alla dichiarazione del computer: scegli Ok, oppure alza carte di un solo seme e scegli Equal o Not enough.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Answer the computer&apos;s straight: choose Ok, or raise a better straight and choose Show (Equal for one as good).</source>
+        <translation>Rispondi alla scala del computer: scegli Ok, oppure alza una scala migliore e scegli Show (Equal per una uguale).</translation>
     </message>
     <message>
         <location line="+4"/>

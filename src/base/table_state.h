@@ -64,6 +64,9 @@ struct TableState : Controls {
   std::uint8_t declaredSetCard = 0;
   std::uint8_t computerSuit = 0;
   std::uint8_t computerSuitCount = 0;
+  // The straight the computer declared: its length and top card, its suit in computerSuit.
+  std::uint8_t computerRunLength = 0;
+  std::uint8_t computerRunTop = 0;
   std::uint8_t setSizeSought = 0;
   std::array<std::uint8_t, 3> setCount{};
   std::array<std::uint8_t, 5> suitTotal{}, suitCount{}, runLength{}, runTop{};

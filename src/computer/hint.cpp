@@ -58,7 +58,22 @@ Hint declarationHint(Game& g) {
       if (a.code == 5) return {0, entryOf(5)};
       return {suitCards(hand, a.suit), entryOf(a.code)};
     }
-    case 4:  // the computer's poker: shown back only with a poker that beats it
+    case 3: {  // the computer's straight: shown back when a straight beats it or matches it
+      const Straight s = bestStraight(g.hands[kSeat]);
+      const int winner = straightOutcome(s.length, s.top, g.computerRunLength, g.computerRunTop).winner;
+      if (s.length == 0 || winner == 2) return {0, entryOf(5)};
+      CardSet run = 0;
+      for (int i = 0; i < s.length; ++i) run |= expert::bitOf(s.top - i);
+      return {run, entryOf(winner == 1 ? 8 : 6)};
+    }
+    case 4:
+      if (g.setCount[2] == 3) {  // the computer's tris: shown back with any set that beats it
+        const BestSet s = bestSet(g.hands[kSeat], 0);
+        if (s.size && setOutcome(s.size, s.card, 3, g.declaredSetCard).winner == 1)
+          return {rankCards(hand, s.card), entryOf(8)};
+        return {0, entryOf(5)};
+      }
+      // the computer's poker: shown back only with a poker that beats it
       if (mine.poker && setOutcome(4, g.declaredSetCard, 4, mine.poker).winner == 2)
         return {rankCards(hand, mine.poker), entryOf(8)};
       return {0, entryOf(5)};

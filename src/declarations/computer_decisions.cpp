@@ -68,32 +68,78 @@ Task<> computerWhite(Game& g, bool answering) {
   OrdMieCarte(g, 2);
 }
 
-// Declaring first: a poker, else "White", else the first suit reaching the threshold.
-Task<> declareFirst(Game& g) {
-  g.setSizeSought = 4;
-  Ricerco_Tris(g);
-  // The Expert weighs the same three declarations; the Classic computer takes the first it can.
-  const expert::Declaration expertChoice = expertDecides(g) ? expertDeclaration(g) : expert::Declaration{0, 0};
-  if (expertChoice.code == 0 ? g.setCount[2] == 4 : expertChoice.code == 4) {
-    g.declaredSetCard = g.chosenCard;
-    g.declarationCode[2] = D::TrisOrPoker;
-    g.TxtPlayer[2].text = "Poker of " + rankName(g.declaredSetCard);
-    g.honorPoints[2] = trisPoints[4];  // at once; the cards are shown when the user answers
-    co_return;
-  }
-  if (expertChoice.code == 0 ? isWhite(g.hands[2]) : expertChoice.code == 1) {
-    co_await computerWhite(g, false);
-    co_return;
-  }
+// A poker: 14 honours at once; its cards are shown when the user answers.
+void declarePoker(Game& g, int card) {
+  g.declaredSetCard = static_cast<std::uint8_t>(card);
+  g.setCount[2] = 4;
+  g.declarationCode[2] = D::TrisOrPoker;
+  g.TxtPlayer[2].text = "Poker of " + rankName(g.declaredSetCard);
+  g.honorPoints[2] = trisPoints[4];
+}
+
+// The first suit reaching the threshold, unless the Expert names its own.
+void declareSum(Game& g, int expertSuit) {
   storeSuitTotals(g);
   const SuitChoice choice = suitToDeclare(g.suitTotal);
-  const int s = expertChoice.code == 2 ? expertChoice.suit : choice.suit;
+  const int s = expertSuit != 0 ? expertSuit : choice.suit;
   g.sumThreshold = static_cast<std::uint8_t>(choice.threshold > 0 ? choice.threshold : 0);
   g.declarationCode[2] = D::SameSuit;
   g.computerSuit = static_cast<std::uint8_t>(s);
   g.TxtPlayer[2].text = "1^ same suit" + numberText(g.suitTotal[s]);
   g.declaredSum[2] = g.suitTotal[s];
   g.computerSuitCount = g.suitCount[s];
+}
+
+}  // namespace
+
+// Written as the computer's answers write them; like a declared suit sum they score only
+// once the user has answered.
+void declareStraight(Game& g, int suit, int length, int top) {
+  g.declarationCode[2] = D::Straight;
+  g.computerSuit = static_cast<std::uint8_t>(suit);
+  g.computerRunLength = static_cast<std::uint8_t>(length);
+  g.computerRunTop = static_cast<std::uint8_t>(top);
+  g.TxtPlayer[2].text = " straight of" + numberText(length) + " to " + rankName(top);
+}
+
+void declareTris(Game& g, int card) {
+  g.declaredSetCard = static_cast<std::uint8_t>(card);
+  g.setCount[2] = 3;
+  g.declarationCode[2] = D::TrisOrPoker;
+  g.TxtPlayer[2].text = "Tris of " + rankName(card);
+}
+
+namespace {
+
+// Declaring first. The Classic computer takes a poker, else "White", else the first suit
+// reaching the threshold; the Expert weighs every declaration its hand allows.
+Task<> declareFirst(Game& g) {
+  g.setSizeSought = 4;
+  Ricerco_Tris(g);
+  if (expertDecides(g)) {
+    const expert::Declaration d = expertDeclaration(g);
+    switch (d.code) {
+      case D::TrisOrPoker:
+        if (d.size == 4)
+          declarePoker(g, d.card);
+        else
+          declareTris(g, d.card);
+        break;
+      case D::White: co_await computerWhite(g, false); break;
+      case D::Straight: declareStraight(g, d.suit, d.size, d.card); break;
+      default: declareSum(g, d.suit); break;
+    }
+    co_return;
+  }
+  if (g.setCount[2] == 4) {
+    declarePoker(g, g.chosenCard);
+    co_return;
+  }
+  if (isWhite(g.hands[2])) {
+    co_await computerWhite(g, false);
+    co_return;
+  }
+  declareSum(g, 0);
 }
 
 Task<> answerSum(Game& g) {
@@ -128,7 +174,13 @@ Task<> answerSum(Game& g) {
 
 Task<> answerStraight(Game& g) {
   storeRunScan(g);
-  const int suit = g.bestRunSuit, L = g.runLength[suit], T = g.runTop[suit];
+  int suit = g.bestRunSuit, L = g.runLength[suit], T = g.runTop[suit];
+  if (expertDecides(g)) {  // its best straight, where the run scan sees only the last run of a suit
+    const Straight best = bestStraight(g.hands[2]);
+    suit = best.suit;
+    L = best.length;
+    T = best.top;
+  }
   const int n = g.selectedCount;
   const Outcome o = straightOutcome(n, g.workCards[n], L, T);
   // At equal length the computer's straight is laid out before the tops are compared.
@@ -158,7 +210,13 @@ Task<> answerSet(Game& g) {
     g.setSizeSought = 3;
     Ricerco_Tris(g);
   }
-  const int mine = g.chosenCard, cC = g.setCount[2], cU = g.setCount[1];
+  int mine = g.chosenCard, cC = g.setCount[2];
+  const int cU = g.setCount[1];
+  if (expertDecides(g)) {  // its best set, where the search takes the first in slot order
+    const BestSet best = bestSet(g.hands[2], 10);
+    mine = best.card;
+    cC = best.size;
+  }
   if (setOutcome(cU, g.declaredSetCard, cC, mine).winner == 2) {
     g.TxtPlayer[2].text = (cC == 4 ? "Poker of " : "Tris of ") + rankName(mine);
     scoreHonors(g, 2, trisPoints[cC]);

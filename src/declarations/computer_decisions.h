@@ -36,6 +36,11 @@ void storeRunScan(Game& g);
 // setCount(2) its size (kept from the last card examined when none); overwrites workCards.
 void Ricerco_Tris(Game& g);
 
+// The Expert's straight (the cards top - length + 1 .. top of suit) and tris (of card's rank)
+// declared first: the computer's box names them; they score once the user has answered.
+void declareStraight(Game& g, int suit, int length, int top);
+void declareTris(Game& g, int card);
+
 // The computer's part of its declaration turn, by the user's code: it declares first
 // (None), answers "White", the suit sum, the straight or the set.
 Task<> computerTurn(Game& g);

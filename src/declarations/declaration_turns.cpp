@@ -66,6 +66,43 @@ Task<> userAnswersSum(Game& g) {
   }
 }
 
+// The user answers the computer's straight: its cards are laid out a while, then the answer
+// scores as the computer's own answer to a straight does.
+Task<> userAnswersStraight(Game& g) {
+  const int length = g.computerRunLength;
+  co_await Scopro_Scala(g, g.computerSuit, length, g.computerRunTop);
+  co_await g.ritardo(12);
+  switch (g.declarationCode[1]) {
+    case D::Ok:
+      g.TxtPlayer[1].text = "Ok";
+      scoreHonors(g, 2, straightPoints[length]);
+      break;
+    case D::Equal: g.TxtPlayer[1].text = "Equal"; break;
+    case D::Show: {
+      const int n = g.selectedCount;  // a better straight, checked at the list
+      g.TxtPlayer[1].text = "straight of " + numberText(n) + " to " + rankName(g.workCards[n]);
+      scoreHonors(g, 1, straightPoints[n]);
+      break;
+    }
+    default: break;
+  }
+}
+
+// The user answers the computer's tris, which scores only once the answer allows it.
+Task<> userAnswersTris(Game& g) {
+  co_await Scopro_Tris(g, g.declaredSetCard);
+  if (g.declarationCode[1] == D::Ok) {
+    co_await g.ritardo(12);
+    g.TxtPlayer[1].text = "Ok";
+    scoreHonors(g, 2, trisPoints[3]);
+    co_return;
+  }
+  // "Show": a set that beats the tris, checked at the list.
+  const int n = g.setCount[1];
+  g.TxtPlayer[1].text = (n == 4 ? "Poker of " : "Tris of ") + rankName(g.workCards[n]);
+  scoreHonors(g, 1, trisPoints[n]);
+}
+
 // The user answers the computer's poker, whose 14 honours were written when it declared.
 Task<> userAnswersPoker(Game& g) {
   co_await Scopro_Tris(g, g.declaredSetCard);
@@ -100,7 +137,13 @@ Task<> userTurn(Game& g) {
         g.TxtPlayer[1].text = "Ok";
       break;
     case D::SameSuit: co_await userAnswersSum(g); break;
-    case D::TrisOrPoker: co_await userAnswersPoker(g); break;
+    case D::Straight: co_await userAnswersStraight(g); break;
+    case D::TrisOrPoker:
+      if (g.setCount[2] == 3)
+        co_await userAnswersTris(g);
+      else
+        co_await userAnswersPoker(g);
+      break;
     default: break;
   }
 }

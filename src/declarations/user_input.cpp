@@ -17,6 +17,7 @@ bool fits(int computerCode, int code) {
     case D::None: return code >= D::White && code <= D::TrisOrPoker;
     case D::White: return code == D::White || code == D::Ok;
     case D::SameSuit: return code == D::Ok || code == D::Equal || code == D::NotEnough;
+    case D::Straight: return code == D::Ok || code == D::Equal || code == D::Show;
     case D::TrisOrPoker: return code == D::Ok || code == D::Show;
     default: return true;
   }
@@ -93,6 +94,10 @@ Selection selectionFor(const Game& g, int code) {
     }
   } else if (g.declarationCode[2] == D::SameSuit && (code == D::Equal || code == D::NotEnough)) {
     valid = suitAndSum(sel.cards, n, sel.sum);
+  } else if (g.declarationCode[2] == D::Straight && (code == D::Equal || code == D::Show)) {
+    // A straight shown back is raised and checked as a declared one is.
+    ord_scale(sel.cards, n);
+    valid = straight(sel.cards, n);
   }
   if (!valid) sel.count = 0;
   return sel;
@@ -117,10 +122,20 @@ Verdict verdictOf(const Game& g, int code, const Selection& sel) {
       if (code == D::Equal && sum != g.declaredSum[2]) return Verdict::RefusedRedrawn;
       if (code == D::NotEnough && sum <= g.declaredSum[2]) return Verdict::RefusedRedrawn;
       return Verdict::Holds;
+    case D::Straight: {
+      if (code == D::Ok) return Verdict::Holds;
+      if (sel.count < 3) return Verdict::RefusedRedrawn;
+      // "Show" needs a better straight than the computer's, "Equal" one exactly as good.
+      const int winner = straightOutcome(sel.count, sel.cards[sel.count], g.computerRunLength, g.computerRunTop).winner;
+      return winner == (code == D::Show ? 1 : 0) ? Verdict::Holds : Verdict::RefusedRedrawn;
+    }
     case D::TrisOrPoker:
       if (code != D::Show) return Verdict::Holds;
       if (!sameRank(sel.cards, sel.count)) return Verdict::RefusedRedrawn;
       if (sel.count < g.setCount[2] || sel.count < 3) return Verdict::RefusedRedrawn;
+      // Against a tris the set shown must beat it; against a poker the comparison comes after.
+      if (g.setCount[2] == 3 && setOutcome(sel.count, sel.cards[sel.count], 3, g.declaredSetCard).winner != 1)
+        return Verdict::RefusedRedrawn;
       return Verdict::Holds;
     default: return Verdict::Holds;
   }

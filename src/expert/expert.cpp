@@ -132,7 +132,7 @@ CardId Expert::chooseCard(const Knowledge& k) {
 Declaration Expert::chooseDeclaration(const DeclarationView& v, const FactsOf& facts) {
   const HandFacts mine = facts(v.mine);
   std::vector<Declaration> options;
-  if (mine.poker) options.push_back({4, 0});
+  if (mine.poker) options.push_back({4, 0, 4, mine.poker});
   if (mine.white) options.push_back({1, 0});
   for (int s = 1; s <= 4; ++s)
     if (mine.suitCount[s] > 0) options.push_back({2, s});

@@ -26,10 +26,13 @@ using FactsOf = std::function<HandFacts(CardSet hand)>;
 // hand sorted as the game sorts it.
 HandFacts handFacts(CardSet hand);
 
-// The declaration made first: 4 a Poker, 1 "White", 2 the suit sum of `suit`.
+// The declaration made first: 4 a Poker or a tris of `size` cards of `card`'s rank, 1 "White",
+// 2 the suit sum of `suit`, 3 the straight of `size` cards of `suit` up to `card`.
 struct Declaration {
   int code = 2;
   int suit = 0;
+  int size = 0;
+  CardId card = 0;
   bool operator==(const Declaration&) const = default;
 };
 

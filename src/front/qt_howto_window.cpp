@@ -145,7 +145,8 @@ void HowToWindow::build() {
       "When you deal, the computer declares first, and its box at the top shows what it declared. The list "
       "then offers only the answers that fit; the others read \"-----\". To answer \"Equal\" or \"Not "
       "enough\" to a suit's sum, first raise the cards of your suit, as the six Spades here, then click the "
-      "answer. \"Ok\" needs no cards; \"Show\" against a tris or poker needs your own set raised. \"Help\" › "
+      "answer. \"Ok\" needs no cards; \"Show\" against a tris or poker needs your own set raised, and against "
+      "the Expert's straight a better straight of your own. \"Help\" › "
       "\"Dealer\" explains each answer."));
   table(scenes->answer);
 

@@ -43,6 +43,10 @@ const char* answerPattern(int computerCode) {
       return QT_TRANSLATE_NOOP(
           "rov",
           "Answer the computer's declaration: choose Ok, or raise cards of one suit and choose Equal or Not enough.");
+    case D::Straight:
+      return QT_TRANSLATE_NOOP("rov",
+                               "Answer the computer's straight: choose Ok, or raise a better straight and choose Show "
+                               "(Equal for one as good).");
     case D::TrisOrPoker:
       return QT_TRANSLATE_NOOP("rov",
                                "Answer the computer's declaration: choose Ok, or raise your set and choose Show.");

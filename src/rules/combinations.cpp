@@ -1,6 +1,7 @@
 // The hand combinations and their comparison rules.
 #include "rules/combinations.h"
 
+#include <array>
 #include <utility>
 
 namespace rov {
@@ -62,6 +63,42 @@ SetFound findSet(const HandRow& hand, int sizeSought, int lastCount) {
     }
   }
   return f;
+}
+
+Straight bestStraight(const HandRow& hand) {
+  std::array<std::array<bool, 14>, 5> held{};  // [suit][rank]
+  for (int s = 1; s <= 12; ++s)
+    if (Seme(hand[s]) != 0) held[Seme(hand[s])][ValCarta(hand[s])] = true;
+  Straight best;
+  for (int suit = 1; suit <= 4; ++suit) {
+    int run = 0;
+    for (int rank = 7; rank <= 13; ++rank) {
+      run = held[suit][rank] ? run + 1 : 0;
+      if (run < 3) continue;
+      const CardId top = cardOf(rank, suit);
+      if (straightOutcome(run, top, best.length, best.top).winner == 1) best = {suit, run, top};
+    }
+  }
+  return best;
+}
+
+BestSet bestSet(const HandRow& hand, int leastValue) {
+  BestSet best;
+  for (int rank : {1, 7, 8, 9, 10, 11, 12, 13}) {
+    int size = 0;
+    CardId first = 0;
+    for (int suit = 4; suit >= 1; --suit) {
+      const CardId c = cardOf(rank, suit);
+      for (int s = 1; s <= 12; ++s)
+        if (hand[s] == c) {
+          ++size;
+          first = c;
+        }
+    }
+    if (size < 3 || Val_Card(first) < leastValue) continue;
+    if (setOutcome(size, first, best.size, best.card).winner == 1) best = {first, size};
+  }
+  return best;
 }
 
 void ord_scale(Pack& cards, int N) {

@@ -37,6 +37,26 @@ struct SetFound {
 };
 SetFound findSet(const HandRow& hand, int sizeSought, int lastCount);
 
+// The best straight of a hand by the comparison rules: the longest run of consecutive ranks
+// (Seven to King) in one suit, at equal length the higher top, then the lower suit. Unlike the
+// run scan it sees every run. length 0 when the hand holds no run of three.
+struct Straight {
+  int suit = 0, length = 0;
+  CardId top = 0;
+  bool operator==(const Straight&) const = default;
+};
+Straight bestStraight(const HandRow& hand);
+
+// The best set of a hand by the comparison rules: the most cards of one rank, at equal size the
+// higher point value, then the higher rank, among ranks of point value leastValue or more
+// (the computer's sets are of ten or more). size 0 when the hand holds no three of a rank.
+struct BestSet {
+  CardId card = 0;  // the set's card of the lowest suit
+  int size = 0;
+  bool operator==(const BestSet&) const = default;
+};
+BestSet bestSet(const HandRow& hand, int leastValue);
+
 // Sorts cards(0..N) by rank, ascending (position 0 takes part in the comparisons).
 void ord_scale(Pack& cards, int N);
 

@@ -117,7 +117,20 @@ bool answer(Game& g) {
             return raiseThenChoose(g, cardsWhere(g, [suit](int c) { return Seme(c) == suit; }), code);
         }
       break;
+    case D::Straight: {  // the Expert's straight: shown back when the longest run beats it
+      const std::vector<int> run = longestStraight(g);
+      if (!run.empty() &&
+          straightOutcome(static_cast<int>(run.size()), run.back(), g.computerRunLength, g.computerRunTop).winner == 1)
+        return raiseThenChoose(g, run, D::Show);
+      break;
+    }
     case D::TrisOrPoker:
+      if (g.setCount[2] == 3) {  // the Expert's tris
+        if (std::vector<int> set = sameRank(g, 3);
+            !set.empty() && setOutcome(static_cast<int>(set.size()), set[0], 3, g.declaredSetCard).winner == 1)
+          return raiseThenChoose(g, set, D::Show);
+        break;
+      }
       if (std::vector<int> poker = sameRank(g, 4); !poker.empty()) return raiseThenChoose(g, poker, D::Show);
       break;
     default: break;

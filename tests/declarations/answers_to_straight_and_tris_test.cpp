@@ -1,0 +1,173 @@
+// The user's answers to a straight or a tris the computer declared first (the Expert
+// declares them): the list's entries, the check of the cards shown back, and the boxes,
+// shown cards and honours of each answer.
+#include <gtest/gtest.h>
+
+#include "declaration_scene.h"
+#include "declarations/computer_decisions.h"
+
+namespace rov::test {
+namespace {
+
+struct Boxes {
+  int honors1, honors2;
+  std::string player1, point1, point2;
+  int beeps;
+};
+
+// The user deals; the computer has declared with `declare`; the user makes the attempts.
+struct Answer {
+  Answer(const std::vector<int>& computer, const std::vector<int>& user, const std::function<void(Game&)>& declare,
+         const std::vector<Attempt>& attempts) {
+    dealHands(t.game, 1, computer, user);
+    Dichiaro(t.game, 2);
+    declare(t.game);
+    computerText = t.game.TxtPlayer[2].text;
+    script.play(t, attempts);
+    seen.watch(t);
+    Task<> task = oneTurn(t.game, 1);
+    outcome = t.waiter.run(task);
+  }
+  void expect(const Boxes& b, const std::set<int>& shown, const char* name) const {
+    const Game& g = t.game;
+    EXPECT_EQ(outcome, VirtualWaiter::Outcome::Finished) << name << ": " << t.waiter.stallReason;
+    EXPECT_TRUE(script.done()) << name << ": attempts left over";
+    EXPECT_EQ(g.honorPoints[1], b.honors1) << name;
+    EXPECT_EQ(g.honorPoints[2], b.honors2) << name;
+    EXPECT_EQ(g.TxtPlayer[1].text, b.player1) << name;
+    EXPECT_EQ(g.TxtPoint[1].text, b.point1) << name;
+    EXPECT_EQ(g.TxtPoint[2].text, b.point2) << name;
+    EXPECT_EQ(t.table.beeps, b.beeps) << name;
+    EXPECT_EQ(t.table.flashedEntries.size(), std::size_t(b.beeps)) << name;
+    EXPECT_EQ(shownComputerCards(seen), shown) << name;
+    // A refused answer puts the raised cards back into the row before the list comes again.
+    if (b.beeps) {
+      ASSERT_EQ(script.rowTopsAtList->size(), std::size_t(b.beeps + 1)) << name;
+      EXPECT_TRUE(script.rowTopsAtList->back().empty()) << name;
+    }
+  }
+
+  TestGame t;
+  Script script;
+  SeenCards seen;
+  std::string computerText;
+  VirtualWaiter::Outcome outcome{};
+};
+
+std::vector<int> run(int suit, int from, int to) {
+  std::vector<int> cards;
+  for (int rank = from; rank <= to; ++rank) cards.push_back(card(rank, suit));
+  return cards;
+}
+
+// The computer holds Nine to King of Hearts; the user Seven to Jack of Spades, Ten to King
+// of Diamonds and Eight to Ten of Clubs.
+const std::vector<int> kComputerRuns = {card(N9, 1), card(N10, 1), card(J, 1), card(Q, 1), card(K, 1), card(A, 1),
+                                        card(N7, 2), card(N8, 2),  card(A, 3), card(J, 3), card(Q, 4), card(K, 4)};
+const std::vector<int> kUserRuns = {card(N7, 4), card(N8, 4), card(N9, 4), card(N10, 4), card(J, 4),  card(N10, 2),
+                                    card(J, 2),  card(Q, 2),  card(K, 2),  card(N8, 3),  card(N9, 3), card(N10, 3)};
+
+TEST(AnswersToTheComputersStraight, OkEqualAndShowWithTheBoxesOfTheComputersOwnAnswers) {
+  struct Case {
+    const char* name;
+    int top;  // the computer's straight of four Hearts up to this rank
+    std::vector<Attempt> attempts;
+    Boxes boxes;
+  };
+  const Case cases[] = {
+      {"Ok", Q, {{{card(N8, 3)}, D::Ok}}, {0, 4, "Ok", "", "4 honors", 0}},
+      {"Show a longer straight", Q, {{run(4, N7, J), D::Show}}, {5, 0, "straight of  5 to Jack", "5 honors", "", 0}},
+      {"Show one as long to a higher card",
+       Q,
+       {{run(2, N10, K), D::Show}},
+       {4, 0, "straight of  4 to King", "4 honors", "", 0}},
+      {"Equal with one as long to the same rank", K, {{run(2, N10, K), D::Equal}}, {0, 0, "Equal", "", "", 0}},
+      {"Show a shorter one, refused, then Ok",
+       Q,
+       {{run(3, N8, N10), D::Show}, {{}, D::Ok}},
+       {0, 4, "Ok", "", "4 honors", 1}},
+      {"Show one as long to a lower card, refused, then Ok",
+       Q,
+       {{run(4, N8, J), D::Show}, {{}, D::Ok}},
+       {0, 4, "Ok", "", "4 honors", 1}},
+      {"Equal with a better straight, refused, then Show it",
+       Q,
+       {{run(2, N10, K), D::Equal}, {run(2, N10, K), D::Show}},
+       {4, 0, "straight of  4 to King", "4 honors", "", 1}},
+      {"Show cards that are no straight: Select, then Ok",
+       Q,
+       {{{card(N7, 4), card(N9, 4), card(N10, 4)}, D::Show}, {{}, D::Ok}},
+       {0, 4, "Ok", "", "4 honors", 1}},
+  };
+  for (const Case& c : cases) {
+    const Answer a(
+        kComputerRuns, kUserRuns, [&c](Game& g) { declareStraight(g, 1, 4, card(c.top, 1)); }, c.attempts);
+    EXPECT_EQ(a.computerText, std::string(" straight of 4 to ") + (c.top == Q ? "Queen" : "King")) << c.name;
+    std::vector<int> heldRun = run(1, c.top - 3, c.top);
+    a.expect(c.boxes, std::set<int>(heldRun.begin(), heldRun.end()), c.name);
+  }
+}
+
+// The computer holds three Queens; the user four Sevens, three Kings and three Jacks.
+const std::vector<int> kComputerTris = {card(Q, 1),  card(Q, 2),   card(Q, 3),   card(A, 1),
+                                        card(A, 2),  card(N9, 1),  card(N9, 2),  card(N9, 3),
+                                        card(N9, 4), card(N10, 1), card(N10, 2), card(N10, 3)};
+const std::vector<int> kUserSets = {card(N7, 1), card(N7, 2), card(N7, 3), card(N7, 4), card(K, 1),  card(K, 2),
+                                    card(K, 3),  card(J, 1),  card(J, 2),  card(J, 3),  card(N8, 1), card(N8, 2)};
+
+TEST(AnswersToTheComputersTris, OkAndShowWithTheBoxesOfTheComputersOwnAnswers) {
+  auto of = [](int rank, int n) {
+    std::vector<int> cards;
+    for (int suit = 1; suit <= n; ++suit) cards.push_back(card(rank, suit));
+    return cards;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Attempt> attempts;
+    Boxes boxes;
+  };
+  const Case cases[] = {
+      {"Ok", {{{}, D::Ok}}, {0, 3, "Ok", "", "3 honors", 0}},
+      {"Show a set of more cards", {{of(N7, 4), D::Show}}, {14, 0, "Poker of Seven", "14 honors", "", 0}},
+      {"Show as many of a higher rank", {{of(K, 3), D::Show}}, {3, 0, "Tris of King", "3 honors", "", 0}},
+      {"Show as many of a lower rank, refused, then Ok",
+       {{of(J, 3), D::Show}, {{}, D::Ok}},
+       {0, 3, "Ok", "", "3 honors", 1}},
+      {"Show two Kings, refused, then Ok", {{of(K, 2), D::Show}, {{}, D::Ok}}, {0, 3, "Ok", "", "3 honors", 1}},
+  };
+  for (const Case& c : cases) {
+    const Answer a(
+        kComputerTris, kUserSets, [](Game& g) { declareTris(g, card(Q, 1)); }, c.attempts);
+    EXPECT_EQ(a.computerText, "Tris of Queen") << c.name;
+    EXPECT_EQ(a.t.game.honorPoints[2] + a.t.game.honorPoints[1], c.boxes.honors1 + c.boxes.honors2) << c.name;
+    a.expect(c.boxes, {card(Q, 1), card(Q, 2), card(Q, 3)}, c.name);
+  }
+}
+
+TEST(AnswersToTheComputersStraightAndTris, TheListOffersOnlyTheAnswersThatFit) {
+  for (const bool straight : {true, false}) {
+    TestGame t;
+    Game& g = t.game;
+    dealHands(g, 1, straight ? kComputerRuns : kComputerTris, straight ? kUserRuns : kUserSets);
+    if (straight)
+      declareStraight(g, 1, 4, card(Q, 1));
+    else
+      declareTris(g, card(Q, 1));
+    std::vector<std::string> seenEntries;
+    t.waiter.actor = [&] {
+      if (!listShown(g)) return false;
+      seenEntries.assign(g.List1.entries.begin(), g.List1.entries.end());
+      return raiseThenChoose(g, {}, D::Ok);
+    };
+    Task<> task = oneTurn(g, 1);
+    t.waiter.run(task);
+    const std::string blank = kBlankEntry;
+    const std::vector<std::string> want =
+        straight ? std::vector<std::string>{blank, blank, blank, blank, "Ok", "Equal", blank, "Show"}
+                 : std::vector<std::string>{blank, blank, blank, blank, "Ok", blank, blank, "Show"};
+    EXPECT_EQ(seenEntries, want) << straight;
+  }
+}
+
+}  // namespace
+}  // namespace rov::test
