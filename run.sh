@@ -2,6 +2,7 @@
 # Sets Rovagnolo up on Debian 12 and runs it:
 #   bash run.sh play   installs what is missing, builds, and starts the game
 #   bash run.sh test   installs what is missing, builds, and runs every test headless
+#   bash run.sh test-fast  the same with the unit tests alone (ctest -L unit), in seconds
 #   bash run.sh package  builds the Debian package (build-deb/rovagnolo_*.deb) and checks it
 # Packages come from Debian only; apt-get runs as root, or through sudo.
 # ROV_SANITIZE=ON builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -15,26 +16,47 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
   qt6-translations-l10n pulseaudio pulseaudio-utils tesseract-ocr openbox clang-format
   libsodium-dev iproute2 nftables vde2)
 
+# apt-get as root, waiting while another apt (an unattended upgrade, a package
+# manager) holds its lock, for ten minutes at most: apt-get update does not wait
+# by itself, and a refused lock has changed nothing, so the command is tried again.
+apt_lock_minutes=10
+apt_get() {
+  local as_root=() deadline=$((SECONDS + apt_lock_minutes * 60)) said=0 out
+  [[ $(id -u) -eq 0 ]] || as_root=(sudo)
+  while ! out=$(DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -qq "$@" 2>&1); do
+    if [[ $out != *"Could not get lock"* ]] || ((SECONDS >= deadline)); then
+      printf '%s\n' "$out" >&2
+      return 1
+    fi
+    ((said)) || echo "Another apt holds its lock; waiting for it (up to $apt_lock_minutes minutes)..."
+    said=1
+    sleep 5
+  done
+  [[ -z $out ]] || printf '%s\n' "$out"
+}
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  as_root=()
-  [[ $(id -u) -eq 0 ]] || as_root=(sudo)
   echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_get update
+  apt_get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# One build or test job per core, but no more than the memory holds: a sanitized
+# compile or link takes up to about 600 MB, so one job per free gigabyte.
+mem_jobs=$(($(sed -n 's/^MemAvailable: *\([0-9]*\) kB/\1/p' /proc/meminfo) / (1024 * 1024)))
 jobs=$(nproc)
+((mem_jobs >= jobs)) || jobs=$((mem_jobs > 0 ? mem_jobs : 1))
 case "${1:-play}" in
   play)
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DROV_TESTS=OFF -DROV_BENCH=OFF >/dev/null
     cmake --build build -j"$jobs"
     exec build/rovagnolo
     ;;
-  test)
+  test | test-fast)
     dir=build-test
     [[ ${ROV_SANITIZE:-OFF} == ON ]] && dir=build-sanitize
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROV_WERROR=ON \
@@ -43,13 +65,15 @@ case "${1:-play}" in
     export QT_QPA_PLATFORM=offscreen
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
     chmod 700 "$XDG_RUNTIME_DIR"
-    ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+    labels=()
+    [[ $1 == test-fast ]] && labels=(-L '^unit$')
+    ctest --test-dir "$dir" --output-on-failure -j"$jobs" "${labels[@]}"
     ;;
   package)
     exec bash packaging/build-deb.sh build-deb
     ;;
   *)
-    echo "usage: bash run.sh [play|test|package]" >&2
+    echo "usage: bash run.sh [play|test|test-fast|package]" >&2
     exit 2
     ;;
 esac
