@@ -11,8 +11,9 @@ mkdir -p tests/fuzz/crashes
 for target in tests/fuzz/*_fuzz.cpp; do
   name=$(basename "$target" _fuzz.cpp)
   sources=$(sed -n 's|^// fuzz-sources: ||p' "$target")
+  libs=$(sed -n 's|^// fuzz-libs: ||p' "$target")
   clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -Isrc "$target" \
-    src/rules/deal_file.cpp $sources -o "$out/$name"
+    src/rules/deal_file.cpp $sources $libs -o "$out/$name"
   mkdir -p "$out/corpus-$name"
   cp tests/fuzz/corpus/"$name"/* "$out/corpus-$name/" 2>/dev/null || true
   echo "== $name: $seconds s"

@@ -917,5 +917,41 @@
         <source>The other program exchanged cards it may not; the hand is not scored</source>
         <translation>L&apos;altro programma ha scambiato carte che non poteva prendere; la mano non conta</translation>
     </message>
+    <message>
+        <source>The other program sent a frame longer than any frame may be; the connection is closed</source>
+        <translation>L&apos;altro programma ha inviato un messaggio più lungo di quanto sia permesso; la connessione è chiusa</translation>
+    </message>
+    <message>
+        <source>The connection ended in the middle of a frame</source>
+        <translation>La connessione si è interrotta a metà di un messaggio</translation>
+    </message>
+    <message>
+        <source>The other program sent something that is not a frame of the game; the connection is closed</source>
+        <translation>L&apos;altro programma ha inviato qualcosa che non è un messaggio del gioco; la connessione è chiusa</translation>
+    </message>
+    <message>
+        <source>The other program speaks another version of the game&apos;s protocol; the connection is closed</source>
+        <translation>L&apos;altro programma usa un&apos;altra versione del protocollo del gioco; la connessione è chiusa</translation>
+    </message>
+    <message>
+        <source>The program at that address is not the table of the invitation; the connection is closed</source>
+        <translation>Il programma a quell&apos;indirizzo non è il tavolo dell&apos;invito; la connessione è chiusa</translation>
+    </message>
+    <message>
+        <source>A frame arrived altered or repeated; the connection is closed</source>
+        <translation>È arrivato un messaggio alterato o ripetuto; la connessione è chiusa</translation>
+    </message>
+    <message>
+        <source>A frame of another match arrived; the connection is closed</source>
+        <translation>È arrivato un messaggio di un&apos;altra partita; la connessione è chiusa</translation>
+    </message>
+    <message>
+        <source>A frame arrived out of order; the connection is closed</source>
+        <translation>È arrivato un messaggio fuori ordine; la connessione è chiusa</translation>
+    </message>
+    <message>
+        <source>The other program closed the connection</source>
+        <translation>L&apos;altro programma ha chiuso la connessione</translation>
+    </message>
 </context>
 </TS>
