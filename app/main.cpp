@@ -17,6 +17,7 @@
 
 #include "base/game.h"
 #include "base/random_source.h"
+#include "expert/expert.h"
 #include "front/qt_close_on_terminate.h"
 #include "front/qt_command_line.h"
 #include "front/qt_demo.h"
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
   rov::RandomSource& random = seededRandom ? static_cast<rov::RandomSource&>(*seededRandom) : clockRandom;
   rov::TableWindow table(waiter);
   rov::ResultWindow sheet;
-  rov::Game game(rov::Ports{table, sheet, waiter, *storage, random});
+  rov::expert::Expert engine(1);
+  rov::Game game(rov::Ports{table, sheet, waiter, *storage, random, engine});
   game.report = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   game.wallClock = [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); };
   if (!dataFolder)

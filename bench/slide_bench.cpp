@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "base/card_drawing.h"
+#include "expert/expert.h"
 #include "front/qt_table_view.h"
 #include "front/qt_table_window.h"
 #include "front/qt_waiter.h"
@@ -42,7 +43,8 @@ void BM_TakingSlide(benchmark::State& state) {
   rov::test::HeadlessSheet sheet;
   rov::test::MemoryStorage storage;
   rov::test::PackRandom random;
-  rov::Game g(rov::Ports{window, sheet, waiter, storage, random});
+  rov::expert::Expert engine{1};
+  rov::Game g(rov::Ports{window, sheet, waiter, storage, random, engine});
   window.attach(g);
   window.resize(1280, 1024);
   window.show();

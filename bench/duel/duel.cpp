@@ -87,7 +87,7 @@ struct Pairs {
 class Player {
  public:
   virtual ~Player() = default;
-  virtual expert::Declaration declare(const Hand& h, int seat) = 0;
+  virtual expert::DeclarationChoice declare(const Hand& h, int seat) = 0;
   virtual expert::SumAnswer answerSum(const Hand& h, int seat, int sum) = 0;
   virtual Pairs exchange(const Hand& h, int seat) = 0;
   virtual CardId play(const Hand& h, int seat, CardId led) = 0;
@@ -105,18 +105,18 @@ class ClassicPlayer final : public Player {
  public:
   explicit ClassicPlayer(std::uint64_t seed) : Player(seed) {}
 
-  expert::Declaration declare(const Hand& h, int seat) override {
+  expert::DeclarationChoice declare(const Hand& h, int seat) override {
     choseLast = false;
     const expert::HandFacts f = factsOf(expert::unplayedOf(h.rows[seat]));
-    if (f.poker) return {4, 0};
-    if (f.white) return {1, 0};
-    return {2, suitToDeclare(f.suitTotal).suit};
+    if (f.poker) return {Declaration::TrisOrPoker, 0};
+    if (f.white) return {Declaration::White, 0};
+    return {Declaration::SameSuit, suitToDeclare(f.suitTotal).suit};
   }
   expert::SumAnswer answerSum(const Hand& h, int seat, int sum) override {
     choseLast = false;
     const expert::HandFacts f = factsOf(expert::unplayedOf(h.rows[seat]));
     const SumAnswer a = answerToSum(f.suitTotal, sum);
-    return {a.code, a.suit};
+    return {static_cast<Declaration::Code>(a.code), a.suit};
   }
   Pairs exchange(const Hand& h, int seat) override {
     choseLast = false;
@@ -144,7 +144,7 @@ class ExpertPlayer final : public Player {
  public:
   explicit ExpertPlayer(std::uint64_t seed) : Player(seed), engine_(seed) {}
 
-  expert::Declaration declare(const Hand& h, int seat) override {
+  expert::DeclarationChoice declare(const Hand& h, int seat) override {
     expert::DeclarationView v;
     v.seat = seat;
     v.mine = expert::unplayedOf(h.rows[seat]);
@@ -276,8 +276,8 @@ class Match {
     MatchState& m = match_;
     const int a = h.leader, d = h.dealer;
     const CardSet handA = expert::unplayedOf(h.rows[a]), handD = expert::unplayedOf(h.rows[d]);
-    const expert::Declaration decl = decide(a, [&](Player& p) { return p.declare(h, a); });
-    if (decl.code == 4) {
+    const expert::DeclarationChoice decl = decide(a, [&](Player& p) { return p.declare(h, a); });
+    if (decl.code == Declaration::TrisOrPoker) {
       const expert::HandFacts fa = factsOf(handA);
       if (!fa.poker) throw std::logic_error("a poker declared without one");
       // The answer's set search: a poker, else a tris.
@@ -291,7 +291,7 @@ class Match {
       } else {
         m.honorPoints[a] = trisPoints[4];
       }
-    } else if (decl.code == 1) {
+    } else if (decl.code == Declaration::White) {
       if (!factsOf(handA).white) throw std::logic_error("a White declared with face cards");
       h.seen.shown[a] = handA;
       m.honorPoints[a] = static_cast<std::uint8_t>(whiteOutcome(a).points);
@@ -310,8 +310,8 @@ class Match {
       const Outcome o = sumOutcome(sum, count, t ? fd.suitTotal[t] : 0, t ? fd.suitCount[t] : 0);
       if (o.winner == 1) m.honorPoints[a] = static_cast<std::uint8_t>(o.points);
       if (o.winner == 2) m.honorPoints[d] = static_cast<std::uint8_t>(o.points);
-      if (ans.code != 7) h.seen.shown[a] |= suitOf(handA, s);
-      if (ans.code != 5) h.seen.shown[d] |= suitOf(handD, t);
+      if (ans.code != Declaration::NotEnough) h.seen.shown[a] |= suitOf(handA, s);
+      if (ans.code != Declaration::Ok) h.seen.shown[d] |= suitOf(handD, t);
     }
   }
 

@@ -1,6 +1,8 @@
 // Ports that keep nothing.
 #include "duel/offstage_game.h"
 
+#include "expert/expert.h"
+
 namespace rov::duel {
 
 namespace {
@@ -66,10 +68,12 @@ struct OffstageGame::Ports {
   NoSheet sheet;
   DiscardingStorage storage;
   NoClock clock;
+  expert::Expert engine{1};
 };
 
 OffstageGame::OffstageGame(std::uint64_t seed) : ports_(std::make_unique<Ports>()), random_(seed) {
-  game_ = std::make_unique<Game>(rov::Ports{ports_->table, ports_->sheet, ports_->clock, ports_->storage, random_});
+  game_ = std::make_unique<Game>(
+      rov::Ports{ports_->table, ports_->sheet, ports_->clock, ports_->storage, random_, ports_->engine});
 }
 
 OffstageGame::~OffstageGame() = default;

@@ -20,6 +20,10 @@
 #include "base/user_notices.h"
 #include "base/waiter.h"
 
+namespace rov::expert {
+class Expert;
+}
+
 namespace rov {
 
 inline constexpr const char* kSettingsFile = "rovaset.osv";
@@ -31,10 +35,14 @@ struct Ports {
   Waiter& waiter;
   Storage& storage;
   RandomSource& random;
+  // The Expert engine the program owns: the computer's player, the hint and the demo
+  // decide with it (computer/expert_player.h).
+  expert::Expert& engine;
 };
 
 struct Game : MatchState, TableState {
-  explicit Game(Ports p) : table(p.table), sheet(p.sheet), waiter(p.waiter), storage(p.storage), random(p.random) {}
+  explicit Game(Ports p)
+      : table(p.table), sheet(p.sheet), waiter(p.waiter), storage(p.storage), random(p.random), engine(p.engine) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -43,6 +51,7 @@ struct Game : MatchState, TableState {
   Waiter& waiter;
   Storage& storage;
   RandomSource& random;
+  expert::Expert& engine;
 
   // The wall clock in seconds since 1970 (UTC), for the saved match's date; none: 0.
   std::function<std::int64_t()> wallClock;

@@ -1,20 +1,11 @@
 // The Expert in the game's state.
 #include "computer/expert_player.h"
 
-#include <memory>
+#include "expert/card_search.h"
 
 namespace rov {
 
 namespace {
-
-// One Expert for the run of the program: its table of solved positions stays valid from
-// one decision to the next. Each decision draws its samples from a seed of the game's
-// random source (the clock in play, a fixed seed in tests).
-expert::Expert& engine(Game& g) {
-  static expert::Expert e(1);
-  e.reseed(static_cast<std::uint64_t>(g.random.uniform() * 9007199254740992.0));
-  return e;
-}
 
 expert::CardSet setOf(const HandRow& row) { return expert::unplayedOf(row); }
 
@@ -25,6 +16,11 @@ expert::CardSet packSet(const Game& g) {
 }
 
 }  // namespace
+
+expert::Expert& reseededEngine(Game& g) {
+  g.engine.reseed(static_cast<std::uint64_t>(g.random.uniform() * 9007199254740992.0));
+  return g.engine;
+}
 
 bool expertDecides(const Game& g) { return g.computerPlayer == 1 || g.expertInHand; }
 
@@ -47,18 +43,18 @@ expert::Knowledge knowledgeIn(const Game& g, int seat) {
 Task<> expertCard(Game& g) {
   g.expertInHand = true;
   g.leadIndex = 0;  // a Classic lead order of this hand no longer holds
-  expert::CardSearch search(engine(g), knowledgeIn(g, 2));
+  expert::CardSearch search(reseededEngine(g), knowledgeIn(g, 2));
   while (search.step()) co_await g.waiter.pause(0);
   g.chosenCard = static_cast<std::uint8_t>(search.best());
 }
 
-expert::Declaration expertDeclaration(Game& g) {
+expert::DeclarationChoice expertDeclaration(Game& g) {
   expert::DeclarationView v;
   v.seat = 2;
   v.mine = setOf(g.hands[2]);
   v.match = g;
   v.maxPairs = g.dealer == 2 ? 8 : 5;
-  return engine(g).chooseDeclaration(v, expert::handFacts);
+  return reseededEngine(g).chooseDeclaration(v, expert::handFacts);
 }
 
 ComputerExchange expertExchange(Game& g) {
@@ -75,7 +71,7 @@ ComputerExchange expertExchange(Game& g) {
   v.maxPairs = g.dealer == 2 ? 8 : 5;
   v.theirs = expert::kAllCards & ~(v.mine | packSet(g));  // the pack lies face up
   v.match = g;
-  const expert::ExchangePlan plan = engine(g).chooseExchange(v);
+  const expert::ExchangePlan plan = reseededEngine(g).chooseExchange(v);
   ComputerExchange out;
   for (std::size_t i = 0; i < plan.give.size(); ++i) {
     for (int s = 1; s <= 12; ++s)

@@ -9,6 +9,10 @@
 
 namespace rov {
 
+// The program's engine (Game::engine), its next samples drawn from a seed of the game's
+// random source (the clock in play, a fixed seed in tests): each decision stands alone.
+expert::Expert& reseededEngine(Game& g);
+
 // True when the Expert decides for the computer: the "Computer" option says "Expert", or
 // the Expert has played a card of this hand already (the Classic computer's lead order is
 // built for a whole hand, so a change to "Classic" takes the cards from the next hand on).
@@ -21,8 +25,8 @@ expert::Knowledge knowledgeIn(const Game& g, int seat);
 // window's events through, so the table never waits on the search.
 Task<> expertCard(Game& g);
 
-// The declaration the Expert makes first for the computer (4 Poker, 1 White, 2 a suit).
-expert::Declaration expertDeclaration(Game& g);
+// The declaration the Expert makes first for the computer: a Poker, "White" or a suit.
+expert::DeclarationChoice expertDeclaration(Game& g);
 
 // The Expert's exchange for the computer after its "White": the slots it gives and the
 // pack positions it takes, in pairs.

@@ -2,6 +2,7 @@
 #include "computer/hint.h"
 
 #include "computer/expert_player.h"
+#include "expert/card_search.h"
 #include "rules/combinations.h"
 
 namespace rov {
@@ -10,15 +11,9 @@ namespace {
 
 using expert::CardSet;
 
+using D = Declaration;
+
 constexpr int kSeat = 1;
-
-int entryOf(int code) { return code - 1; }  // the list holds codes 1..8 at positions 0..7
-
-expert::Expert& hintEngine(Game& g) {
-  static expert::Expert e(2);
-  e.reseed(static_cast<std::uint64_t>(g.random.uniform() * 9007199254740992.0));
-  return e;
-}
 
 CardSet suitCards(CardSet hand, int suit) {
   CardSet s = 0;
@@ -40,43 +35,43 @@ Hint declarationHint(Game& g) {
   const CardSet hand = expert::unplayedOf(g.hands[kSeat]);
   const expert::HandFacts mine = expert::handFacts(hand);
   switch (g.declarationCode[2]) {
-    case 0: {  // the user declares first
+    case D::None: {  // the user declares first
       expert::DeclarationView v;
       v.seat = kSeat;
       v.mine = hand;
       v.match = g;
       v.maxPairs = g.dealer == kSeat ? 8 : 5;
-      const expert::Declaration d = hintEngine(g).chooseDeclaration(v, expert::handFacts);
-      if (d.code == 4) return {rankCards(hand, mine.poker), entryOf(4)};
-      if (d.code == 1) return {0, entryOf(1)};
-      return {suitCards(hand, d.suit), entryOf(2)};
+      const expert::DeclarationChoice d = reseededEngine(g).chooseDeclaration(v, expert::handFacts);
+      if (d.code == D::TrisOrPoker) return {rankCards(hand, mine.poker), listPosition(D::TrisOrPoker)};
+      if (d.code == D::White) return {0, listPosition(D::White)};
+      return {suitCards(hand, d.suit), listPosition(D::SameSuit)};
     }
-    case 1:  // the computer's "White"
-      return {0, entryOf(isWhite(g.hands[kSeat]) ? 1 : 5)};
-    case 2: {  // the computer's suit sum
+    case D::White:  // the computer's "White"
+      return {0, listPosition(isWhite(g.hands[kSeat]) ? D::White : D::Ok)};
+    case D::SameSuit: {  // the computer's suit sum
       const expert::SumAnswer a = expert::expertAnswerToSum(mine.suitTotal, mine.suitCount, g.declaredSum[2]);
-      if (a.code == 5) return {0, entryOf(5)};
-      return {suitCards(hand, a.suit), entryOf(a.code)};
+      if (a.code == D::Ok) return {0, listPosition(D::Ok)};
+      return {suitCards(hand, a.suit), listPosition(a.code)};
     }
-    case 3: {  // the computer's straight: shown back when a straight beats it or matches it
+    case D::Straight: {  // the computer's straight: shown back when a straight beats it or matches it
       const Straight s = bestStraight(g.hands[kSeat]);
       const int winner = straightOutcome(s.length, s.top, g.computerRunLength, g.computerRunTop).winner;
-      if (s.length == 0 || winner == 2) return {0, entryOf(5)};
+      if (s.length == 0 || winner == 2) return {0, listPosition(D::Ok)};
       CardSet run = 0;
       for (int i = 0; i < s.length; ++i) run |= expert::bitOf(s.top - i);
-      return {run, entryOf(winner == 1 ? 8 : 6)};
+      return {run, listPosition(winner == 1 ? D::Show : D::Equal)};
     }
-    case 4:
+    case D::TrisOrPoker:
       if (g.setCount[2] == 3) {  // the computer's tris: shown back with any set that beats it
         const BestSet s = bestSet(g.hands[kSeat], 0);
         if (s.size && setOutcome(s.size, s.card, 3, g.declaredSetCard).winner == 1)
-          return {rankCards(hand, s.card), entryOf(8)};
-        return {0, entryOf(5)};
+          return {rankCards(hand, s.card), listPosition(D::Show)};
+        return {0, listPosition(D::Ok)};
       }
       // the computer's poker: shown back only with a poker that beats it
       if (mine.poker && setOutcome(4, g.declaredSetCard, 4, mine.poker).winner == 2)
-        return {rankCards(hand, mine.poker), entryOf(8)};
-      return {0, entryOf(5)};
+        return {rankCards(hand, mine.poker), listPosition(D::Show)};
+      return {0, listPosition(D::Ok)};
     default: return {};
   }
 }
@@ -92,12 +87,12 @@ Hint exchangeHint(Game& g) {
     pack |= expert::bitOf(g.tablePack[k]);
     // The user takes from the pack of five, and from the pack of three too when dealing.
     const std::string& mark = g.carta[g.tablePack[k]].mark;
-    if (mark == "M" || (mark == "m" && g.dealer == kSeat))
+    if (mark == kPackOfFiveMark || (mark == kPackOfThreeMark && g.dealer == kSeat))
       v.takeable = static_cast<std::uint8_t>(v.takeable | 1 << (k - 1));
   }
   v.theirs = expert::kAllCards & ~(v.mine | pack);
   v.match = g;
-  const expert::ExchangePlan plan = hintEngine(g).chooseExchange(v);
+  const expert::ExchangePlan plan = reseededEngine(g).chooseExchange(v);
   Hint h;
   for (CardId c : plan.give) h.cards |= expert::bitOf(c);
   for (int k : plan.take) h.cards |= expert::bitOf(v.pack[k]);
@@ -107,14 +102,14 @@ Hint exchangeHint(Game& g) {
 }  // namespace
 
 Hint hintFor(Game& g) {
-  if (g.phase == "Gioco" && g.inputLocked == 0 && g.chosenCard == 0) {
-    expert::CardSearch search(hintEngine(g), knowledgeIn(g, kSeat));
+  if (g.phase == kTrickPhase && g.inputLocked == 0 && g.chosenCard == 0) {
+    expert::CardSearch search(reseededEngine(g), knowledgeIn(g, kSeat));
     while (search.step()) {
     }
     return {expert::bitOf(search.best()), -1};
   }
-  if (g.phase == "Selezione" && g.inputLocked == 0 && g.List1.left != kAway) return declarationHint(g);
-  if (g.phase == "Scambio Carte" && g.LblOK.visible) return exchangeHint(g);
+  if (g.phase == kSelectionPhase && g.inputLocked == 0 && g.List1.left != kAway) return declarationHint(g);
+  if (g.phase == kExchangePhase && g.LblOK.visible) return exchangeHint(g);
   return {};
 }
 

@@ -117,7 +117,7 @@ Task<> declareFirst(Game& g) {
   g.setSizeSought = 4;
   Ricerco_Tris(g);
   if (expertDecides(g)) {
-    const expert::Declaration d = expertDeclaration(g);
+    const expert::DeclarationChoice d = expertDeclaration(g);
     switch (d.code) {
       case D::TrisOrPoker:
         if (d.size == 4)

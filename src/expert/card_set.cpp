@@ -3,6 +3,12 @@
 
 namespace rov::expert {
 
+std::vector<CardId> cardsOf(CardSet s) {
+  std::vector<CardId> v;
+  forEach(s, [&](CardId c) { v.push_back(c); });
+  return v;
+}
+
 CardSet unplayedOf(const HandRow& row) {
   CardSet s = 0;
   for (int slot = 1; slot <= 12; ++slot) s |= bitOf(row[slot]);

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "base/card.h"
 #include "rules/trick_rules.h"
@@ -27,6 +28,9 @@ void forEach(CardSet s, F f) {
     s &= s - 1;
   }
 }
+
+// The cards of s in CardId order.
+std::vector<CardId> cardsOf(CardSet s);
 
 // The unplayed cards of a hand row (slots 1..12; a played card reads CardId + 100).
 CardSet unplayedOf(const HandRow& row);

@@ -46,6 +46,13 @@ const RuleTables& ruleTables() {
   return tables;
 }
 
+bool weakerFirst(CardId a, CardId b) {
+  const RuleTables& t = ruleTables();
+  if (t.strength[a] != t.strength[b]) return t.strength[a] < t.strength[b];
+  if (Val_Card(a) != Val_Card(b)) return Val_Card(a) < Val_Card(b);
+  return a < b;
+}
+
 CardSet legalReplies(CardSet hand, CardId led) {
   HandRow row{};
   int slot = 1;

@@ -24,6 +24,9 @@ struct RuleTables {
 
 const RuleTables& ruleTables();
 
+// Weaker cards first: by strength within the suit, then by point value, then by number.
+bool weakerFirst(CardId a, CardId b);
+
 // The cards of `hand` that may answer a trick led with `led`, by the game's mayPlay.
 CardSet legalReplies(CardSet hand, CardId led);
 // The same from the tables, as the search reads them.

@@ -71,18 +71,27 @@ CardSet toCards(std::uint32_t s) {
 
 CardSet groupHeadsOf(CardSet h, CardSet live) { return toCards(groupHeads(toSearch(h), toSearch(live | h))); }
 
-Solver::Solver(int tableBits) : table_(std::size_t{1} << tableBits), mask_((std::uint64_t{1} << tableBits) - 1) {
-  order();
+Solver::Solver(int tableBits) : tableBits_(tableBits), mask_((std::uint64_t{1} << tableBits) - 1) { order(); }
+
+void Solver::makeTable() {
+  if (table_.empty()) table_.resize(std::size_t{1} << tableBits_);
 }
 
 int Solver::leaderTricks(CardSet leader, CardSet follower) {
+  makeTable();
   const int n = countOf(leader);
   return search(toSearch(leader), toSearch(follower), -1, n + 1);
 }
 
 int Solver::leaderTricksAfterLead(CardSet leader, CardSet follower, CardId led) {
+  makeTable();
   const int n = countOf(leader) + 1;
   return answer(toSearch(leader), toSearch(follower), order().bitOfCard[led], -1, n + 1);
+}
+
+int tricksOf(Solver& solver, CardSet me, CardSet them, bool leads) {
+  if (leads) return solver.leaderTricks(me, them);
+  return countOf(me) - solver.leaderTricks(them, me);
 }
 
 int Solver::search(std::uint32_t L, std::uint32_t F, int alpha, int beta) {

@@ -18,7 +18,8 @@ CardSet groupHeadsOf(CardSet h, CardSet live);
 
 class Solver {
  public:
-  // A table of 2^tableBits entries.
+  // A table of 2^tableBits entries, made at the first search: a program's engine that never
+  // decides costs no memory.
   explicit Solver(int tableBits = 18);
 
   // The tricks the leader takes of those left (one per card in each hand; the hands are
@@ -34,12 +35,17 @@ class Solver {
     std::uint64_t key = 0;
     std::int8_t lower = 0, upper = 0;
   };
+  void makeTable();
   int search(std::uint32_t L, std::uint32_t F, int alpha, int beta);
   int answer(std::uint32_t L, std::uint32_t F, int led, int alpha, int beta);
 
+  int tableBits_;
   std::vector<Entry> table_;
   std::uint64_t mask_;
   std::uint64_t nodes_ = 0;
 };
+
+// The tricks of those left that `me` takes with every card known, `me` leading them or not.
+int tricksOf(Solver& solver, CardSet me, CardSet them, bool leads);
 
 }  // namespace rov::expert

@@ -15,6 +15,7 @@
 #include "base/shuffle.h"
 #include "clicks/table_click.h"
 #include "declarations/user_input.h"
+#include "expert/expert.h"
 #include "hand/hand_driver.h"
 #include "help/help_texts.h"
 #include "rules/trick_rules.h"
@@ -144,7 +145,7 @@ TableScene keep(const Game& g, const SceneTable& table) { return {table.drawing,
 class SceneMatch {
  public:
   SceneMatch(ResultSheetPort& sheet, const std::string& userName, const std::string& computerName)
-      : game_(Ports{table, sheet, clock_, files_, packs_}) {
+      : game_(Ports{table, sheet, clock_, files_, packs_, engine_}) {
     packs_.computerDraws = [this] {
       if (game_.phase != kTrickPhase) return false;
       for (int s = 1; s <= 12; ++s)
@@ -188,6 +189,7 @@ class SceneMatch {
   SceneClock clock_;
   DiscardingStorage files_;
   FixedPacks packs_;
+  expert::Expert engine_{1};
   Game game_;
 };
 

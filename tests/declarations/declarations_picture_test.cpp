@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "declaration_scene.h"
+#include "expert/expert.h"
 #include "front/qt_surface.h"
 #include "front/qt_table_view.h"
 #include "front/qt_table_window.h"
@@ -20,8 +21,9 @@ TEST(DeclarationsPicture, TheComputersDeclaredSuitLiesFaceUpBesideItsBox) {
   VirtualWaiter waiter;
   MemoryStorage storage;
   PackRandom random;
+  expert::Expert engine{1};
   TableWindow window(waiter);
-  Game g(Ports{window, sheet, waiter, storage, random});
+  Game g(Ports{window, sheet, waiter, storage, random, engine});
   startUp(g);
   window.attach(g);
   window.resize(1200, 900);

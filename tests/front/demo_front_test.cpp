@@ -1,5 +1,6 @@
 // The demo in the window: a box the game opens while the demo plays is closed
 // by the demo after its pause, as the user's OK would, so the demo never stalls.
+#include "expert/expert.h"
 #include "front/qt_demo.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ TEST(DemoFront, ClosesTheGamesBoxAfterAPauseAndGoesOn) {
   HeadlessSheet sheet;
   MemoryStorage storage;
   PackRandom random;
-  Game game(Ports{window, sheet, waiter, storage, random});
+  expert::Expert engine{1};
+  Game game(Ports{window, sheet, waiter, storage, random, engine});
   window.attach(game);
   game.pauseDivisor = 100;  // the demo's pause of length 2: 0.1 s
   window.show();

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "base/random_source.h"
+#include "expert/expert.h"
 #include "front/qt_storage.h"
 #include "options/options.h"
 #include "support/headless_table.h"
@@ -101,7 +102,8 @@ TEST(FullDisk, AWriteThatDoesNotFitLeavesTheOldFileWholeAndSaysSo) {
   test::HeadlessSheet sheet;
   test::VirtualWaiter waiter;
   SeededRandom random{1};
-  Game g{Ports{table, sheet, waiter, storage, random}};
+  expert::Expert engine{1};
+  Game g{Ports{table, sheet, waiter, storage, random, engine}};
   Set_Read(g);
   g.notices.tableIsUp();
   EXPECT_EQ(g.playerNames[1], "Anna");

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "base/card_drawing.h"
+#include "expert/expert.h"
 #include "front/qt_help_menus.h"
 #include "front/qt_howto_pictures.h"
 #include "front/qt_howto_window.h"
@@ -122,7 +123,8 @@ QImage windowShowing(const TableScene& scene, QSize size) {
   HeadlessSheet sheet;
   MemoryStorage storage;
   PackRandom random;
-  Game game(Ports{window, sheet, waiter, storage, random});
+  expert::Expert engine{1};
+  Game game(Ports{window, sheet, waiter, storage, random, engine});
   window.attach(game);
   static_cast<Controls&>(game) = scene.controls;
   for (const DrawOp& op : scene.drawing.ops()) window.view().add(op);

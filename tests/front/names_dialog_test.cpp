@@ -1,6 +1,7 @@
 // The players' names dialog as a person uses it: prefilled, OK unavailable with
 // the reason shown while a name is one the settings file could not keep, and OK
 // from the menu's dialog writing lines 4 and 5 of the file byte for byte.
+#include "expert/expert.h"
 #include "front/qt_names_dialog.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,8 @@ TEST(NamesDialog, TheMenusDialogWritesTheNamesAtOnceAndOpensOnlyOnce) {
   TableWindow table(waiter);
   test::HeadlessSheet sheet;
   SeededRandom random(1);
-  Game g(Ports{table, sheet, waiter, storage, random});
+  expert::Expert engine{1};
+  Game g(Ports{table, sheet, waiter, storage, random, engine});
   table.attach(g);
   OptionsFrontEnd options(table, g, storage);
   table.show();

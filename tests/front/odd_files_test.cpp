@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "base/random_source.h"
+#include "expert/expert.h"
 #include "front/qt_storage.h"
 #include "options/options.h"
 #include "rules/deal_file.h"
@@ -131,7 +132,8 @@ struct FolderGame {
   test::HeadlessSheet sheet;
   test::VirtualWaiter waiter;
   SeededRandom random{1};
-  Game g{Ports{table, sheet, waiter, storage, random}};
+  expert::Expert engine{1};
+  Game g{Ports{table, sheet, waiter, storage, random, engine}};
 };
 
 // The deal file as the replay reads it: the pack, or why there is none.

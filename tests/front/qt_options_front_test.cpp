@@ -3,6 +3,7 @@
 // The audio module loads from beside the program and plays; when it is missing
 // or broken the game goes on in silence with one line said.
 #include "front/qt_options_front.h"
+#include "expert/expert.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,8 @@ TEST(OptionsFrontEnd, TheMenusShowTheSettingsAndTheirChoices) {
   TableWindow table(waiter);
   test::HeadlessSheet sheet;
   SeededRandom random(1);
-  Game g(Ports{table, sheet, waiter, storage, random});
+  expert::Expert engine{1};
+  Game g(Ports{table, sheet, waiter, storage, random, engine});
   std::vector<std::string> reports;
   g.report = [&reports](const std::string& l) { reports.push_back(l); };
   table.attach(g);
@@ -70,7 +72,8 @@ TEST(OptionsFrontEnd, TheTableAidsFollowTheirFileAndTheirMenuItems) {
   TableWindow table(waiter);
   test::HeadlessSheet sheet;
   SeededRandom random(1);
-  Game g(Ports{table, sheet, waiter, storage, random});
+  expert::Expert engine{1};
+  Game g(Ports{table, sheet, waiter, storage, random, engine});
   table.attach(g);
   OptionsFrontEnd options(table, g, storage);
   EXPECT_FALSE(table.action("menu_show_guidance")->isChecked());

@@ -34,7 +34,7 @@ class FixedResultWindow final : public ResultWindow {
 // The game on the headless table and the virtual clock, its results in the window.
 class SheetGame {
  public:
-  explicit SheetGame(ResultWindow& w) : window(w), g(Ports{table, w, waiter, storage, random}) {
+  explicit SheetGame(ResultWindow& w) : window(w), g(Ports{table, w, waiter, storage, random, engine}) {
     startUp(g);
     g.playerNames = {"", "Anna", "Computer"};
     waiter.actor = [this] { return !window.isVisible() && autoPlay(g, noSheet); };
@@ -56,6 +56,7 @@ class SheetGame {
   VirtualWaiter waiter;
   MemoryStorage storage;
   PackRandom random{7};
+  expert::Expert engine{1};
   ResultWindow& window;
   Game g;
 

@@ -2,6 +2,7 @@
 // opens it beside the table with a fixture file's counts, it follows each hand
 // while open, its plot puts each margin on the right side of the zero line, and
 // "Reset" asks first.
+#include "expert/expert.h"
 #include "front/qt_statistics_window.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +136,8 @@ TEST(StatisticsOfTheDemo, TheDemosHandsGoToItsOwnSection) {
   HeadlessSheet sheet;
   MemoryStorage storage;
   PackRandom random;
-  Game game(Ports{window, sheet, waiter, storage, random});
+  expert::Expert engine{1};
+  Game game(Ports{window, sheet, waiter, storage, random, engine});
   window.attach(game);
   StatisticsWindow statistics(game, &window);
   statistics.connectTo(window);

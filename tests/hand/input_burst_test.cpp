@@ -12,6 +12,7 @@
 #include "declarations/user_input.h"
 #include "exchange/exchange.h"
 #include "exchange/fixed_table.h"
+#include "expert/expert.h"
 #include "front/qt_table_view.h"
 #include "front/qt_table_window.h"
 #include "front/qt_waiter.h"
@@ -300,7 +301,8 @@ TEST(InputBurst, TwoPressesPostedTogetherToTheWindowPlayOneCard) {
   HeadlessSheet sheet;
   MemoryStorage storage;
   PackRandom random;
-  Game g(Ports{window, sheet, waiter, storage, random});
+  expert::Expert engine{1};
+  Game g(Ports{window, sheet, waiter, storage, random, engine});
   window.attach(g);
   window.resize(1000, 800);
   window.show();

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "base/random_source.h"
+#include "expert/expert.h"
 #include "front/qt_storage.h"
 #include "options/options.h"
 #include "support/headless_table.h"
@@ -25,7 +26,8 @@ struct StorageGame {
   test::HeadlessSheet sheet;
   test::VirtualWaiter waiter;
   SeededRandom random{1};
-  Game g{Ports{table, sheet, waiter, storage, random}};
+  expert::Expert engine{1};
+  Game g{Ports{table, sheet, waiter, storage, random, engine}};
   std::vector<std::string> reports;
 };
 

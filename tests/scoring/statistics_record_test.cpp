@@ -209,7 +209,7 @@ TEST(StatisticsRecord, AFileThatCannotBeReadIsLeftAsItIs) {
   FileStorage storage(dir.path());
   ASSERT_TRUE(QDir(dir.path()).mkdir(kStatisticsFile));  // a folder in its place
   TestGame t;
-  Game g(Ports{t.table, t.sheet, t.waiter, storage, t.random});
+  Game g(Ports{t.table, t.sheet, t.waiter, storage, t.random, t.engine});
   g.notices.tableIsUp();
   LoadedStatistics loaded = loadStatistics(g);
   EXPECT_FALSE(loaded.usable);

@@ -31,7 +31,7 @@ double PackRandom::uniform() {
   return (card + 0.5) / 33.0;
 }
 
-TestGame::TestGame(std::uint64_t seed) : random(seed), game(Ports{table, sheet, waiter, storage, random}) {
+TestGame::TestGame(std::uint64_t seed) : random(seed), game(Ports{table, sheet, waiter, storage, random, engine}) {
   game.report = [this](const std::string& line) { reports.push_back(line); };
   // The computer chooses a card only in trick play, while it still holds one;
   // every shuffle comes when no hand holds an unplayed card.

@@ -8,6 +8,7 @@
 
 #include "base/game.h"
 #include "base/random_source.h"
+#include "expert/expert.h"
 #include "hand/hand_driver.h"
 #include "support/headless_table.h"
 #include "support/virtual_waiter.h"
@@ -42,6 +43,7 @@ class TestGame {
   VirtualWaiter waiter;
   MemoryStorage storage;
   PackRandom random;
+  expert::Expert engine{1};
   std::vector<std::string> reports;
   Game game;
 

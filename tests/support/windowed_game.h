@@ -14,7 +14,8 @@
 namespace rov::test {
 
 struct WindowedGame {
-  explicit WindowedGame(std::uint64_t seed = 1) : random(seed), game(Ports{window, sheet, waiter, storage, random}) {
+  explicit WindowedGame(std::uint64_t seed = 1)
+      : random(seed), game(Ports{window, sheet, waiter, storage, random, engine}) {
     window.attach(game);
   }
   // Shown at 1000 x 800, the size the window tests measure against.
@@ -29,6 +30,7 @@ struct WindowedGame {
   HeadlessSheet sheet;
   MemoryStorage storage;
   PackRandom random;
+  expert::Expert engine{1};
   Game game;
 };
 

@@ -1,0 +1,60 @@
+// The card search: samples of the hidden cards, each solved for every move.
+#include "expert/card_search.h"
+
+#include <algorithm>
+
+#include "expert/hand_value.h"
+#include "expert/rule_tables.h"
+
+namespace rov::expert {
+
+CardSearch::CardSearch(Expert& expert, const Knowledge& k) : solver_(expert.solver()), random_(expert.random()), k_(k) {
+  const CardSet legal = k.led ? legalReplies(k.mine, k.led) : k.mine;
+  moves_ = cardsOf(groupHeadsOf(legal, kAllCards & ~k.elsewhere));
+  if (moves_.size() <= 1) return;  // nothing to weigh
+  values_ = valuesByTricks(k.match, k.seat);
+  const int hidden = k.theirCount - countOf(k.theirsKnown);
+  // The first tricks cost the most to solve and decide the least: fewer samples there.
+  const int samples = countOf(k.mine) >= 10 ? expert.samples() * 3 / 5 : expert.samples();
+  samples_ = hidden <= 0 || countOf(hiddenCandidates(k)) == hidden ? 1 : samples;
+  total_.assign(moves_.size(), 0.0);
+}
+
+bool CardSearch::step() {
+  if (done_ >= samples_) return false;
+  ++done_;
+  const CardSet theirs = sampleTheirs(k_, random_);
+  const int n = countOf(k_.mine);
+  for (std::size_t m = 0; m < moves_.size(); ++m) {
+    const CardId c = moves_[m];
+    int mine = 0;
+    if (k_.led == 0) {
+      mine = solver_.leaderTricksAfterLead(k_.mine & ~bitOf(c), theirs, c);
+    } else {
+      const int won = holds(ruleTables().beats[k_.led], c) ? 1 : 0;
+      mine = won + (n - 1) - solver_.leaderTricks(theirs, k_.mine & ~bitOf(c));
+    }
+    total_[m] += values_[std::clamp(k_.tricksMine + mine, 0, 12)];
+  }
+  return done_ < samples_;
+}
+
+CardId CardSearch::best() const {
+  if (moves_.empty()) return 0;
+  std::size_t best = 0;
+  for (std::size_t m = 1; m < total_.size(); ++m) {
+    if (total_[m] > total_[best] + 1e-9 || (total_[m] > total_[best] - 1e-9 && weakerFirst(moves_[m], moves_[best])))
+      best = m;
+  }
+  return moves_[best];
+}
+
+CardId Expert::chooseCard(const Knowledge& k) {
+  CardSearch search(*this, k);
+  while (search.step()) {
+  }
+  random_ = search.random();
+  return search.best();
+}
+
+}  // namespace rov::expert
