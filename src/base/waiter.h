@@ -6,6 +6,7 @@
 // the game waits destroys the frames and nothing fires afterwards).
 #pragma once
 
+#include <atomic>
 #include <coroutine>
 #include <functional>
 #include <string>
@@ -57,12 +58,39 @@ class ConditionAwaiter {
   bool pending_ = false;
 };
 
+// Work that may take a while (an Expert's decision): the real waiter runs it off the
+// window's thread and resumes the game once it is done, serving window events meanwhile;
+// a waiter without a window runs it inline. The work reads only what it was given and
+// ends early once `stop` is set: the game was closed, and its result is dropped.
+using Work = std::function<void(const std::atomic<bool>& stop)>;
+class WorkAwaiter {
+ public:
+  WorkAwaiter(Waiter& w, Work work) : waiter_(w), work_(std::move(work)) {}
+  WorkAwaiter(const WorkAwaiter&) = delete;
+  WorkAwaiter& operator=(const WorkAwaiter&) = delete;
+  ~WorkAwaiter();
+  bool await_ready();
+  void await_suspend(std::coroutine_handle<> h);
+  void await_resume() noexcept { pending_ = false; }
+
+  // Runs the work on the calling thread.
+  void run(const std::atomic<bool>& stop) { work_(stop); }
+  std::coroutine_handle<> handle() const { return h_; }
+
+ private:
+  Waiter& waiter_;
+  Work work_;
+  std::coroutine_handle<> h_;
+  bool pending_ = false;
+};
+
 class Waiter {
  public:
   virtual ~Waiter() = default;
 
   PauseAwaiter pause(double seconds) { return PauseAwaiter(*this, seconds); }
   ConditionAwaiter until(std::function<bool()> condition) { return ConditionAwaiter(*this, std::move(condition)); }
+  WorkAwaiter work(Work w) { return WorkAwaiter(*this, std::move(w)); }
 
   // A message box is open: no pause ends and no wait is checked until it closes.
   virtual void hold() = 0;
@@ -89,6 +117,13 @@ class Waiter {
  protected:
   friend class PauseAwaiter;
   friend class ConditionAwaiter;
+  friend class WorkAwaiter;
+  // Whether work runs inline at its co_await (every waiter but the window's).
+  virtual bool worksInline() const { return true; }
+  // Runs the work elsewhere and resumes the game once it is done.
+  virtual void startWork(WorkAwaiter&) {}
+  // The work's frame goes away: stops the work and returns once it no longer runs.
+  virtual void cancelWork(WorkAwaiter&) {}
   virtual void startPause(PauseAwaiter& a) = 0;
   virtual void cancelPause(PauseAwaiter& a) = 0;
   virtual void startWait(ConditionAwaiter& a) = 0;
@@ -97,6 +132,22 @@ class Waiter {
  private:
   const ConditionAwaiter* userWait_ = nullptr;  // from its suspension until it resumes or dies
 };
+
+inline WorkAwaiter::~WorkAwaiter() {
+  if (pending_) waiter_.cancelWork(*this);
+}
+inline bool WorkAwaiter::await_ready() {
+  if (!waiter_.worksInline()) return false;
+  const std::atomic<bool> never{false};
+  run(never);
+  return true;
+}
+inline void WorkAwaiter::await_suspend(std::coroutine_handle<> h) {
+  h_ = h;
+  pending_ = true;
+  if (waiter_.onSuspend) waiter_.onSuspend();
+  waiter_.startWork(*this);
+}
 
 inline PauseAwaiter::~PauseAwaiter() {
   if (pending_) waiter_.cancelPause(*this);

@@ -54,12 +54,30 @@ void QtWaiter::cancelWait(ConditionAwaiter& a) {
   resumeTimer_.stop();
 }
 
+void QtWaiter::startWork(WorkAwaiter& a) {
+  work_ = &a;
+  workDone_ = false;
+  workTicket_ = worker_.post([&a](const std::atomic<bool>& stop) { a.run(stop); }, this,
+                             [this] {
+                               workDone_ = true;
+                               if (!held()) resumeTimer_.start();
+                             });
+}
+
+void QtWaiter::cancelWork(WorkAwaiter& a) {
+  if (work_ != &a) return;
+  worker_.cancel(workTicket_);
+  work_ = nullptr;
+  workTicket_.reset();
+  resumeTimer_.stop();
+}
+
 void QtWaiter::hold() { ++holds_; }
 
 void QtWaiter::release() {
   if (holds_ > 0) --holds_;
   if (held()) return;
-  if (pause_ && Clock::now() >= deadline_) resumeTimer_.start();
+  if ((pause_ && Clock::now() >= deadline_) || (work_ && workDone_)) resumeTimer_.start();
   poke();
 }
 
@@ -75,6 +93,10 @@ void QtWaiter::resumeNow() {
   } else if (wait_ && !held() && wait_->holds()) {
     h = wait_->handle();
     wait_ = nullptr;
+  } else if (work_ && workDone_ && !held()) {
+    h = work_->handle();
+    work_ = nullptr;
+    workTicket_.reset();
   }
   if (!h) return;
   h.resume();

@@ -1,6 +1,7 @@
 // The real waiter on Qt's event loop: a pause is a precise single-shot timer
 // checked against a monotonic clock; a wait for the user is checked again
-// each time the window hands an event to the game. Nothing spins.
+// each time the window hands an event to the game; long work runs on the worker
+// thread while the window's events go on. Nothing spins.
 #pragma once
 
 #include <QObject>
@@ -8,6 +9,7 @@
 #include <chrono>
 
 #include "base/waiter.h"
+#include "front/qt_worker.h"
 
 namespace rov {
 
@@ -27,11 +29,17 @@ class QtWaiter final : public QObject, public Waiter {
   // Called after the game has run up to its next suspension.
   std::function<void()> afterResume;
 
+  // The thread the game's long work runs on; the hint's work goes there too.
+  QtWorker& worker() { return worker_; }
+
  protected:
   void startPause(PauseAwaiter& a) override;
   void cancelPause(PauseAwaiter& a) override;
   void startWait(ConditionAwaiter& a) override;
   void cancelWait(ConditionAwaiter& a) override;
+  bool worksInline() const override { return false; }
+  void startWork(WorkAwaiter& a) override;
+  void cancelWork(WorkAwaiter& a) override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -45,6 +53,10 @@ class QtWaiter final : public QObject, public Waiter {
   QTimer pauseTimer_;
   QTimer resumeTimer_;  // zero-length: resumes the game from the event loop
   int holds_ = 0;
+  WorkAwaiter* work_ = nullptr;
+  QtWorker::Ticket workTicket_;
+  bool workDone_ = false;
+  QtWorker worker_;  // last: its thread ends before the rest goes
 };
 
 }  // namespace rov
