@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Synthesizes data/carta.wav, the sound of a card put down on the table.
 
-A card laid on cloth makes two sounds at once: the table's short low thud (a
+A card laid on cloth makes three sounds at once: the table's short low thud (a
 body resonance falling from about 190 Hz to 120 Hz under a burst of dark
-noise, gone in a few hundredths of a second) and the card's own soft paper
-tick (a few milliseconds of mid-high noise as its edge touches down). Mono,
-16-bit PCM, 44.1 kHz, 0.13 s, peak at PEAK of full scale, which stays under the
-music's peaks. The noise comes from a seeded generator, so every run writes the
-same bytes.
+noise, gone in a few hundredths of a second), the card's papery snap as its
+edge touches down (a burst of noise between 1 and 5 kHz, about ten
+milliseconds) and the brush of its face settling on the cloth (softer noise
+of the same band, a few hundredths of a second). The snap and the brush are
+what a laptop's small speakers, which give little below 300 Hz, still play:
+tools/check_content.sh checks the sound through such a speaker against the
+music. Mono, 16-bit PCM, 44.1 kHz, 0.13 s, peak at PEAK of full scale, which
+stays under the music's peaks. The noise comes from a seeded generator, so
+every run writes the same bytes.
 """
 
 import math
@@ -51,6 +55,14 @@ def envelope(n, attack, decay, start=0.0):
     return out
 
 
+def paper(rng, n, low, high, amount, attack, decay, start):
+    """A band of noise from `low` to `high` Hz under an envelope, scaled to peak at `amount`."""
+    noise = [rng.uniform(-1, 1) for _ in range(n)]
+    band = high_pass(high_pass(one_pole(one_pole(noise, high), high), low), low)
+    scale = amount / max(abs(x) for x in band)
+    return [x * scale * e for x, e in zip(band, envelope(n, attack, decay, start))]
+
+
 def synthesize():
     rng = random.Random(1987)
     n = int(LENGTH * RATE)
@@ -66,17 +78,15 @@ def synthesize():
     dark = one_pole(one_pole([rng.uniform(-1, 1) for _ in range(n)], 400), 400)
     dark_scale = 1 / max(abs(x) for x in dark)
     dark_env = envelope(n, 0.001, 0.012)
-    thud = [0.8 * b * e + 0.5 * d * dark_scale * f
+    thud = [0.4 * (0.8 * b * e + 0.5 * d * dark_scale * f)
             for b, e, d, f in zip(body, body_env, dark, dark_env)]
 
-    # The tick: a brief band of paper noise about 1.5 to 6 kHz, slightly after the edge lands.
-    noise = [rng.uniform(-1, 1) for _ in range(n)]
-    band = high_pass(one_pole(one_pole(noise, 6000), 6000), 1500)
-    band_scale = 1 / max(abs(x) for x in band)
-    tick_env = envelope(n, 0.0008, 0.004, start=0.002)
-    tick = [0.28 * x * band_scale * e for x, e in zip(band, tick_env)]
+    # The snap: paper noise from about 1 to 5 kHz as the edge lands, and the brush of the
+    # face settling, a little later and longer.
+    snap = paper(rng, n, 1000, 5000, amount=1.0, attack=0.0005, decay=0.012, start=0.002)
+    brush = paper(rng, n, 1200, 4000, amount=0.5, attack=0.004, decay=0.04, start=0.003)
 
-    signal = [a + b for a, b in zip(thud, tick)]
+    signal = [a + b + c for a, b, c in zip(thud, snap, brush)]
     # A short fade-out so the sound ends on silence.
     fade = int(0.015 * RATE)
     for i in range(fade):

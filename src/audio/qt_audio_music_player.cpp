@@ -28,10 +28,12 @@ void quietLog(int, const char*, void*) {}
 // The pieces are a few kilobytes; anything near this is not a piece.
 constexpr std::size_t kMaxPieceBytes = 4 * 1024 * 1024;
 
-// Enough voices for the pieces' chords and their release tails; beyond that
-// FluidSynth lets the quietest tails go. With linear interpolation and no
-// chorus (reverb stays) this keeps the heaviest piece near 1 % of a core.
-constexpr int kVoices = 24;
+// Enough voices that no piece loses a note: the soundfont's stereo samples take two
+// voices a note and release tails keep theirs, and at 24 the denser pieces lost whole
+// notes. tools/check_content.sh renders each piece with this limit and with 256 and
+// fails where they differ audibly. A voice costs only while it sounds, so the limit
+// itself costs nothing at rest.
+constexpr int kVoices = 128;
 
 }  // namespace
 

@@ -72,6 +72,13 @@ LEVELS_FILE = TOOLS / "levels.txt"  # per piece gain in dB, from tools/music/lev
 
 TPQ = 480  # ticks per quarter note
 
+# The chord and pad voices' release is shortened through the SoundFont NRPN of the volume
+# envelope's release (generator 38, data entry centred on 8192): their tails overlap the
+# next chords under the reverb, and kept whole they doubled the voices that sound at once,
+# and so the synthesiser's work while the game waits.
+RELEASE_GENERATOR = 38
+ACCOMPANIMENT_RELEASE = -2400  # NRPN data units off the centre
+
 INSTRUMENTS = {  # General MIDI programs, 0-based
     "piano": 0, "harpsichord": 6, "celesta": 8, "musicbox": 10, "vibraphone": 11,
     "organ": 19, "accordion": 21, "guitar": 24, "bass": 32, "violin": 40,
@@ -268,7 +275,7 @@ def build(piece):
     pickup = parse_length_beats(piece.settings["pickup"])
     floor = int(piece.settings["voicing"])
     basslow = int(piece.settings["basslow"])
-    events = {role: [] for role in ("melody", "second", "chords", "bass", "pad")}
+    events = {role: [] for role in ("melody", "second", "double", "chords", "bass", "pad")}
     tempos = []
     phrases = []  # (start, end) of every melody line as played: the span of one swell
     seen = {}
@@ -304,11 +311,14 @@ def build(piece):
                 phrases.append((at, at + length))
             at += length
         if not sec["second"] and again >= 2 and any(p is not None for _, p in melody):
-            # A repeat is never a copy: the second time a second voice doubles the tune an
-            # octave below, and later times also double the bass an octave above.
-            second = [(length, None if pitch is None or pitch - 12 < 48 else pitch - 12)
+            # A repeat is never a copy: the second time a voice doubles the tune an octave
+            # below (the chords then keep under it too), and later times also double the
+            # bass an octave above.
+            double = [(length, None if pitch is None or pitch - 12 < 48 else pitch - 12)
                       for length, pitch in melody]
-        for role, line in (("melody", melody), ("second", second)):
+        else:
+            double = []
+        for role, line in (("melody", melody), ("second", second), ("double", double)):
             at = t
             for length, pitch in line:
                 if pitch is not None:
@@ -343,16 +353,28 @@ def sounding(notes, start, end):
     return [p for a, b, p in notes if a < end and b > start]
 
 
+def lowest_free(events, start, end):
+    """The lowest pitch an accompaniment note sounding in [start, end) may not reach: the tune
+    (the melody, or the second voice where the melody rests), and the doubling of a repeat
+    less a semitone, so the chords neither cross the doubling nor rub against it from just
+    below. None where neither sounds."""
+    tune = sounding(events["melody"], start, end) or sounding(events["second"], start, end)
+    limits = [min(tune)] if tune else []
+    doubling = sounding(events["double"], start, end)
+    if doubling:
+        limits.append(min(doubling) - 1)
+    return min(limits) if limits else None
+
+
 def below_tune(events):
-    """Moves every chord and pad note down by octaves until it lies under the tune (the
-    melody, or the second voice where the melody rests), so no accompaniment note sounds
-    above or on the tune."""
+    """Moves every chord and pad note down by octaves until it lies under the tune (see
+    lowest_free), so no accompaniment note sounds above or on the tune or its doubling."""
     for role in ("chords", "pad"):
         moved = []
         for start, end, pitch in events[role]:
-            tune = sounding(events["melody"], start, end) or sounding(events["second"], start, end)
-            if tune:
-                while pitch >= min(tune) and pitch - 12 >= 36:
+            limit = lowest_free(events, start, end)
+            if limit is not None:
+                while pitch >= limit and pitch - 12 >= 36:
                     pitch -= 12
             moved.append((start, end, pitch))
         events[role] = moved
@@ -393,8 +415,8 @@ def check_arrangement(piece, tempos, events):
                              f"{start / TPQ}")
     for role in ("chords", "pad"):
         for start, end, pitch in events[role]:
-            tune = sounding(events["melody"], start, end) or sounding(events["second"], start, end)
-            if tune and pitch >= min(tune) and pitch - 12 >= 36:
+            limit = lowest_free(events, start, end)
+            if limit is not None and pitch >= limit and pitch - 12 >= 36:
                 raise PieceError(f"{piece.caption}: {role} note {pitch} at beat {start / TPQ} "
                                  f"is not under the tune")
 
@@ -551,9 +573,11 @@ def to_midi(piece):
     layout = {"melody": (0, 64, 40), "second": (1, 76, 40), "chords": (2, 50, 50),
               "bass": (3, 70, 35), "pad": (4, 64, 60)}  # channel, pan, reverb
     parts = dict(piece.parts)
-    if events["second"] and "second" not in parts:  # the doubling of a repeat
+    if events["double"] and "second" not in parts:  # the doubling of a repeat
         program, velocity = parts["melody"]
         parts["second"] = (program, velocity * 3 // 4)
+    # The doubling plays on the second voice's channel.
+    events["second"] = sorted(events["second"] + events.pop("double"))
     volume = volume_of(piece.caption)
     for role in ("melody", "second", "chords", "bass", "pad"):
         if role not in parts or not events[role]:
@@ -565,6 +589,12 @@ def to_midi(piece):
                (0, 2, bytes([0xB0 | channel, 7, volume])),
                (0, 3, bytes([0xB0 | channel, 10, pan])),
                (0, 4, bytes([0xB0 | channel, 91, reverb]))]
+        if role in ("chords", "pad"):
+            data = 8192 + ACCOMPANIMENT_RELEASE
+            evs += [(0, 4.1, bytes([0xB0 | channel, 99, 120])),  # NRPN: a SoundFont generator
+                    (0, 4.2, bytes([0xB0 | channel, 98, RELEASE_GENERATOR])),
+                    (0, 4.3, bytes([0xB0 | channel, 38, data & 0x7F])),  # data entry, LSB first
+                    (0, 4.4, bytes([0xB0 | channel, 6, data >> 7]))]
         for tick, value in shape.expression():
             evs.append((tick, 4, bytes([0xB0 | channel, 11, value])))
         accent = role in ("melody", "second")

@@ -9,7 +9,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_music as mm  # noqa: E402
 
 
-def piece(melody, chords, extra=""):
+def piece(melody, chords, extra="", form="A"):
     text = f"""tempo: 120
 time: 4/4
 melody: flute 90
@@ -17,7 +17,7 @@ chords: {extra or 'harp 50'}
 bass: cello 60
 step: q
 pattern: B123 123 123 123
-form: A
+form: {form}
 [A]
 melody: {melody}
 chords: {chords}
@@ -36,6 +36,19 @@ class ArrangementRules(unittest.TestCase):
                 for start, end, pitch in events["chords"]:
                     tune = mm.sounding(events["melody"], start, end)
                     self.assertTrue(pitch < min(tune) or pitch - 12 < 36, (melody, pitch))
+
+    def test_the_doubling_of_a_repeat_keeps_the_chords_under_it(self):
+        # Played again, the tune is doubled an octave below (G4 under G5): a G major seventh
+        # voiced from G3 would sound its G4 on the doubling and its F sharp 4 a semitone
+        # under it.
+        p = piece("G5w", "Gmaj7:w", form="A A")
+        _, events, _, _ = mm.build(p)
+        mm.check_arrangement(p, [(0, 120)], events)
+        self.assertTrue(events["double"])
+        for start, end, pitch in events["chords"] + events["pad"]:
+            doubling = mm.sounding(events["double"], start, end)
+            if doubling:
+                self.assertLess(pitch, min(doubling) - 1, (start, pitch))
 
     def test_every_chord_change_has_its_bass(self):
         # Changes on a step and between steps.
