@@ -16,6 +16,8 @@ inline constexpr int kCards = 32;
 inline constexpr int kPlayed = 100;
 
 enum Suit : int { Hearts = 1, Diamonds = 2, Clubs = 3, Spades = 4 };
+// Rank numbers, as ValCarta gives them and cardOf takes them.
+enum Rank : int { Ace = 1, Seven = 7, Eight, Nine, Ten, Jack, Queen, King };
 
 // Rank numbers of the identity code: the Ace is 1, Seven..King are 7..13.
 inline constexpr std::array<int, 9> kRankOfPosition = {0, 1, 7, 8, 9, 10, 11, 12, 13};

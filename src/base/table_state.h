@@ -28,9 +28,12 @@ struct CardPicture {
   double left = kAway, top = kAway;
 };
 
+// inputLocked while the table's clicks are ignored (0 while they are taken).
+inline constexpr std::int16_t kInputLocked = 100;
+
 struct TableState : Controls {
   std::string phase;             // one of the phases above
-  std::int16_t inputLocked = 0;  // 100: table clicks are ignored
+  std::int16_t inputLocked = 0;  // kInputLocked: table clicks are ignored
   std::uint8_t chosenCard = 0;
   std::int16_t clickRejected = 0;
   std::array<std::array<std::uint8_t, 33>, 3> hands{};  // (1..2, 1..12 slot), +100 once played

@@ -91,7 +91,7 @@ void Form_MouseDown(Game& g, double X, double Y) {
   g.TxtItaliano.visible = false;
   g.Text3.visible = false;
   if (g.table.isBareTable(X, Y)) return;
-  if (g.inputLocked == 100) return;
+  if (g.inputLocked == kInputLocked) return;
 
   if (g.phase == kDealerChoicePhase) {
     if (insideCentralPack(g, X, Y) && g.cutPosition >= 1 && g.cutPosition <= kCards)

@@ -66,7 +66,7 @@ Task<> drawPile(Game& g, int cards, double top) {
 
 Task<> daicarte(Game& g) {
   g.phase = kDealPhase;
-  g.inputLocked = 100;
+  g.inputLocked = kInputLocked;
 
   // The dealer's adversary receives deck(1..12), the dealer deck(13..24).
   if (g.dealer == 1) {
@@ -96,7 +96,7 @@ Task<> daicarte(Game& g) {
 }
 
 void OrdMieCarte(Game& g, int Trn) {
-  g.inputLocked = 100;
+  g.inputLocked = kInputLocked;
   sortHand(g.hands[Trn]);
 }
 

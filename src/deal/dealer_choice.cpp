@@ -46,7 +46,7 @@ void setUpTableGeometry(Game& g) {
 
 void setUpResumedTable(Game& g) {
   setUpTableGeometry(g);
-  g.inputLocked = 100;
+  g.inputLocked = kInputLocked;
   putCardsAway(g);
   clearTable(g);
   drawCentralPack(g);
@@ -101,7 +101,7 @@ Task<> Scelta_Cartaro(Game& g) {
   g.dealer = g.cutRanks[2] > g.cutRanks[1] ? 2 : 1;
 
   co_await g.ritardo(10);  // the two cut cards stay in sight
-  g.inputLocked = 100;
+  g.inputLocked = kInputLocked;
   g.turnPlayer = g.dealer;
   Posiziona_Players(g);
   g.turnPlayer = g.dealer == 1 ? 2 : 1;

@@ -178,7 +178,7 @@ Task<> Decido_Dichiarazione(Game& g, int Trn) {
   else
     co_await computerTurn(g);
 
-  g.inputLocked = 100;
+  g.inputLocked = kInputLocked;
   co_await g.ritardo(4);
   Ridisegno_Carte(g);
   // Withdraws whatever of the computer's hand was laid face up.

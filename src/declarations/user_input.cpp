@@ -189,7 +189,7 @@ Task<> Scelgo_Dichiarazione(Game& g) {
     co_await g.waitUntil([&g] { return g.List1.left == kAway; });
     // The choice and the raised cards are read now, some checks pausing on the way:
     // a click meanwhile must not change what is being checked.
-    g.inputLocked = 100;
+    g.inputLocked = kInputLocked;
 
     const int code = codeAtListPosition(g.List1.selected);
     g.declarationCode[1] = static_cast<std::uint8_t>(code);

@@ -19,7 +19,7 @@ Task<> Conferma_Scambio(Game& g) {
     g.table.flashArea(g.LblOK.left, g.LblOK.top, g.LblOK.width, g.LblOK.height);
     co_return;
   }
-  g.inputLocked = 100;  // the cards now move by themselves
+  g.inputLocked = kInputLocked;  // the cards now move by themselves
   g.workCards.fill(0);
   int n = 0;
   for (int s : sel.slots) g.workCards[++n] = static_cast<std::int16_t>(g.hands[1][s]);

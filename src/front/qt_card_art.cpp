@@ -25,9 +25,6 @@ constexpr double kW = 68;
 constexpr double kH = 110;
 constexpr double kCornerRadius = 4.2;
 
-// A card's place within its suit, as positionInSuit gives it; the suits are the card model's.
-enum Rank { Ace = 1, Seven, Eight, Nine, Ten, Jack, Queen, King };
-
 // Like the shared inks, every colour keeps its red and blue well above zero.
 using namespace card_colours;
 const QColor kBorder(46, 46, 46);
@@ -251,8 +248,8 @@ QPainterPath makeGlyph(int rank, double stroke) {
 void drawRank(QPainter& p, int rank, double x, double top, double height, const QColor& colour) {
   const double pixel = pixelInUnits(p);
   const bool usualWeight = pixel / height <= kGlyphStroke;
-  static QPainterPath glyphs[8];  // the usual weight, built once: shaping the strokes is the slow part
-  QPainterPath& usual = glyphs[rank - 1];
+  static QPainterPath glyphs[King + 1];  // by rank; the usual weight, built once: shaping the strokes is the slow part
+  QPainterPath& usual = glyphs[rank];
   if (usualWeight && usual.isEmpty()) usual = makeGlyph(rank, kGlyphStroke);
   const QPainterPath g = usualWeight ? usual : makeGlyph(rank, pixel / height);
   const QRectF b = g.boundingRect();
@@ -406,7 +403,7 @@ void paintCardFace(QPainter& p, const QRectF& r, int cardId) {
     return;
   }
   const int suit = Seme(cardId);
-  const int rank = positionInSuit(cardId);
+  const int rank = ValCarta(cardId);
   p.save();
   enterDesignGrid(p, r);
   drawBlank(p);

@@ -12,13 +12,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/card.h"
 #include "front/qt_card_colours.h"
 
 namespace rov {
 namespace {
-
-enum Suit { Hearts = 1, Diamonds, Clubs, Spades };
-enum Rank { Jack = 6, Queen, King };
 
 constexpr double kW = kCourtHalfWidth;
 constexpr double kH = kCourtHalfHeight;

@@ -14,8 +14,8 @@ namespace rov {
 inline constexpr double kCourtHalfWidth = 38;
 inline constexpr double kCourtHalfHeight = 45.5;
 
-// Paints the upper half's figure of the court card (rank 6 Jack, 7 Queen,
-// 8 King of suit 1..4). pip(centre, height) paints the card's suit symbol,
+// Paints the upper half's figure of the court card (Jack, Queen or King
+// of suit 1..4). pip(centre, height) paints the card's suit symbol,
 // which some attributes carry.
 void paintCourtHalf(QPainter& p, int suit, int rank, const std::function<void(QPointF, double)>& pip);
 

@@ -193,7 +193,6 @@ class SceneMatch {
   Game game_;
 };
 
-enum Rank { Ace = 1, Seven = 7, Eight, Nine, Ten, Jack, Queen, King };
 int card(int rank, int suit) { return cardOf(rank, suit); }
 
 }  // namespace

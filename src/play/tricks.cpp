@@ -21,7 +21,7 @@ Task<> userCard(Game& g) {
     co_await g.waitUntil([&g] { return g.chosenCard != 0; });
     if (g.clickRejected != 1) break;
   }
-  g.inputLocked = 100;
+  g.inputLocked = kInputLocked;
   g.trickCards[1] = g.chosenCard;
   placeCard(g, g.chosenCard, trickLeft(g), userTrickTop(g));
   Ridisegno_Carte(g);
@@ -29,7 +29,7 @@ Task<> userCard(Game& g) {
 }
 
 Task<> computerCard(Game& g) {
-  g.inputLocked = 100;
+  g.inputLocked = kInputLocked;
   co_await g.ritardo(2);
   co_await scelgo_carta_da_giocare(g);
   g.trickCards[2] = g.chosenCard;

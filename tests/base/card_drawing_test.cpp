@@ -61,7 +61,7 @@ TEST(Ridisegno_Carte, InGiocoAPlayedCardLeavesAGapAndTheOthersStay) {
   Game& g = t.game;
   setGeometry(g);
   dealUserHand(g);
-  g.phase = "Gioco";
+  g.phase = kTrickPhase;
   Ridisegno_Carte(g);
   g.hands[1][5] = static_cast<std::uint8_t>(5 + kPlayed);
   Ridisegno_Carte(g);
@@ -81,7 +81,7 @@ TEST(Ridisegno_Carte, OnlySelezioneErasesTheLiftStrip) {
   struct Case {
     const char* phase;
     bool stripErased;
-  } cases[] = {{"Selezione", true}, {"Scambio Carte", false}, {"Dai Carte", false}};
+  } cases[] = {{kSelectionPhase, true}, {kExchangePhase, false}, {kDealPhase, false}};
   for (const Case& c : cases) {
     TestGame t;
     Game& g = t.game;

@@ -70,18 +70,18 @@ TEST(TableClick, IgnoredClicksChangeNothing) {
     double x, y;         // < 0: the middle of the user's slot 1
   };
   const Case cases[] = {
-      {"bare table while cutting", "Scelta Cartaro", false, false, 100, 300},
-      {"bare table in play", "Gioco", false, false, 20, 20},
-      {"a played card's empty slot", "Gioco", false, true, -1, -1},
-      {"a card during the deal", "Dai Carte", false, false, -1, -1},
-      {"the pack while locked", "Scelta Cartaro", true, false, 400, 300},
-      {"a card while locked", "Gioco", true, false, -1, -1},
-      {"a card while locked in a selection", "Selezione", true, false, -1, -1},
-      {"a card of the row while cutting", "Scelta Cartaro", false, false, -1, -1},
+      {"bare table while cutting", kDealerChoicePhase, false, false, 100, 300},
+      {"bare table in play", kTrickPhase, false, false, 20, 20},
+      {"a played card's empty slot", kTrickPhase, false, true, -1, -1},
+      {"a card during the deal", kDealPhase, false, false, -1, -1},
+      {"the pack while locked", kDealerChoicePhase, true, false, 400, 300},
+      {"a card while locked", kTrickPhase, true, false, -1, -1},
+      {"a card while locked in a selection", kSelectionPhase, true, false, -1, -1},
+      {"a card of the row while cutting", kDealerChoicePhase, false, false, -1, -1},
   };
   for (const auto& c : cases) {
     ClickTable f(c.phase);
-    if (c.locked) f.g.inputLocked = 100;
+    if (c.locked) f.g.inputLocked = kInputLocked;
     if (c.playFirstSlot) {
       f.g.hands[1][1] += kPlayed;
       Ridisegno_Carte(f.g);
@@ -96,14 +96,14 @@ TEST(TableClick, IgnoredClicksChangeNothing) {
 }
 
 TEST(TableClick, TheCutTakesTheCardAtTheCutPosition) {
-  ClickTable f("Scelta Cartaro");
+  ClickTable f(kDealerChoicePhase);
   f.g.cutPosition = 23;
   Form_MouseDown(f.g, f.g.centerX - f.g.cardWidth / 2 + 1, f.g.centerY + f.g.cardHeight / 2 - 1);
   EXPECT_EQ(f.g.chosenCard, f.g.deck[23]);
 }
 
 TEST(TableClick, ASecondClickLowersARaisedCard) {
-  ClickTable f("Selezione");
+  ClickTable f(kSelectionPhase);
   const double rowY = userRowY(f.g);
   f.g.fontSize = 8;
   f.g.printAt(20, 532, "Select");
@@ -129,7 +129,7 @@ TEST(TableClick, ASecondClickLowersARaisedCard) {
 
 TEST(TableClick, TheExchangeRaisesPackCardsButNotThePackOfThreeWhenTheComputerDeals) {
   {
-    ClickTable f("Scambio Carte");
+    ClickTable f(kExchangePhase);
     clickPackCell(f.g, 3);
     EXPECT_EQ(f.g.chosenCard, ClickTable::kPack[3]);
     EXPECT_EQ(f.g.carta[ClickTable::kPack[3]].top, packUpperY(f.g) - kLift);
@@ -141,7 +141,7 @@ TEST(TableClick, TheExchangeRaisesPackCardsButNotThePackOfThreeWhenTheComputerDe
     EXPECT_TRUE(liesLifted(f.g, ClickTable::kHand[1], userRowY(f.g)));
   }
   {
-    ClickTable f("Scambio Carte");
+    ClickTable f(kExchangePhase);
     f.g.dealer = 2;
     const std::size_t ops = f.t.table.drawing.ops().size();
     clickPackCell(f.g, 7);
@@ -154,7 +154,7 @@ TEST(TableClick, TheExchangeRaisesPackCardsButNotThePackOfThreeWhenTheComputerDe
 }
 
 TEST(TableClick, ACardWithAnotherMarkBeepsFlashesAndStays) {
-  ClickTable f("Scambio Carte");
+  ClickTable f(kExchangePhase);
   const int c = ClickTable::kPack[1];
   f.g.carta[c].mark = "S";
   const std::size_t ops = f.t.table.drawing.ops().size();
@@ -180,7 +180,7 @@ TEST(TableClick, PlayingACardFollowsTheLedSuit) {
       {"any card when the user leads", 1, 0, 4, true},
   };
   for (const auto& c : cases) {
-    ClickTable f("Gioco");
+    ClickTable f(kTrickPhase);
     f.g.trickLeader = static_cast<std::uint8_t>(c.leader);
     f.g.trickCards[2] = static_cast<std::uint8_t>(c.led);
     f.g.chosenCard = 0;

@@ -19,7 +19,7 @@ TEST(Hint, NamesALegalCardOfTheUsersTrickAndMovesNothing) {
   t.useAutoPlayer();
   Game& g = t.game;
   for (int trick = 0; trick < 6; ++trick) {
-    ASSERT_TRUE(runUntil(t, [&] { return g.phase == "Gioco" && g.inputLocked == 0 && g.chosenCard == 0; }));
+    ASSERT_TRUE(runUntil(t, [&] { return g.phase == kTrickPhase && g.inputLocked == 0 && g.chosenCard == 0; }));
     const auto hand = g.hands[1];
     const auto pictures = g.carta;
     menu_hint_Click(g);
@@ -42,7 +42,7 @@ TEST(Hint, SelectsTheDeclarationEntryWithItsCards) {
     TestGame t(seed);
     t.useAutoPlayer();
     Game& g = t.game;
-    ASSERT_TRUE(runUntil(t, [&] { return g.phase == "Selezione" && g.List1.left != kAway; })) << seed;
+    ASSERT_TRUE(runUntil(t, [&] { return g.phase == kSelectionPhase && g.List1.left != kAway; })) << seed;
     g.List1.selected = -1;
     menu_hint_Click(g);
     const int entry = g.List1.selected;

@@ -123,8 +123,8 @@ TEST(Deal, TheTableShowsBothRowsThePilesAndABareMiddle) {
   EXPECT_EQ(d.t.table.cardAt(pastThird, packLowerY(g) + 1), -1);
   EXPECT_EQ(d.t.table.cardAt(pastThird, packUpperY(g) + 1), 0);
   EXPECT_TRUE(d.t.table.isBareTable(g.centerX, g.centerY));
-  EXPECT_EQ(g.phase, "Dai Carte");
-  EXPECT_EQ(g.inputLocked, 100);
+  EXPECT_EQ(g.phase, kDealPhase);
+  EXPECT_EQ(g.inputLocked, kInputLocked);
 }
 
 TEST(HandSorting, SuitThenStrength) {
@@ -146,7 +146,7 @@ TEST(HandSorting, SuitThenStrength) {
     const std::vector<int> got(t.game.hands[2].begin() + 1, t.game.hands[2].begin() + 13);
     EXPECT_EQ(got, c.sorted);
     EXPECT_TRUE(sortedHand(got));
-    EXPECT_EQ(t.game.inputLocked, 100);
+    EXPECT_EQ(t.game.inputLocked, kInputLocked);
   }
 }
 

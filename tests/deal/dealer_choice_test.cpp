@@ -86,7 +86,7 @@ TEST(DealerChoice, TheHigherRankDealsAndTheOtherLeads) {
     const int adversary = 3 - k.dealer;
     EXPECT_EQ(c.g.turnPlayer, adversary);
     EXPECT_EQ(c.g.trickLeader, adversary);
-    EXPECT_EQ(c.g.inputLocked, 100);
+    EXPECT_EQ(c.g.inputLocked, kInputLocked);
     EXPECT_TRUE(c.t.table.messages.empty());
   }
 }
@@ -158,7 +158,7 @@ TEST(DealerChoice, FourTiedRoundsBringANewShuffleAndANewChoice) {
     clickAt(t.game, t.game.centerX, t.game.centerY);
     return true;
   };
-  ASSERT_EQ(t.run([&] { return t.game.phase == "Dai Carte"; }), VirtualWaiter::Outcome::Stopped);
+  ASSERT_EQ(t.run([&] { return t.game.phase == kDealPhase; }), VirtualWaiter::Outcome::Stopped);
   EXPECT_EQ(clicks, 10);
   EXPECT_EQ(t.table.messages, std::vector<std::string>(4, "Repeat, please"));
   EXPECT_EQ(t.game.dealer, 1);  // the King, cut by the user in the second choice
@@ -184,7 +184,7 @@ TEST(DealerChoice, SetsUpTheSameTableGeometryAtEveryWindowSize) {
     c.t.table.client = {size.clientW * 15, size.clientH * 15};
     ASSERT_EQ(c.run([&] { return c.t.waiter.waitPending(); }), VirtualWaiter::Outcome::Stopped);
     const Game& g = c.g;
-    EXPECT_EQ(g.phase, "Scelta Cartaro");
+    EXPECT_EQ(g.phase, kDealerChoicePhase);
     EXPECT_NEAR(g.cardWidth, 46.53, 0.01);   // the holder's 816 twips at the designed window, x 1.1
     EXPECT_NEAR(g.cardHeight, 70.49, 0.01);  // its 1320 twips, x 1.1
     EXPECT_NEAR(g.testo.width, 144.1, 0.01);

@@ -62,10 +62,12 @@ std::vector<int> run(int suit, int from, int to) {
 
 // The computer holds Nine to King of Hearts; the user Seven to Jack of Spades, Ten to King
 // of Diamonds and Eight to Ten of Clubs.
-const std::vector<int> kComputerRuns = {card(N9, 1), card(N10, 1), card(J, 1), card(Q, 1), card(K, 1), card(A, 1),
-                                        card(N7, 2), card(N8, 2),  card(A, 3), card(J, 3), card(Q, 4), card(K, 4)};
-const std::vector<int> kUserRuns = {card(N7, 4), card(N8, 4), card(N9, 4), card(N10, 4), card(J, 4),  card(N10, 2),
-                                    card(J, 2),  card(Q, 2),  card(K, 2),  card(N8, 3),  card(N9, 3), card(N10, 3)};
+const std::vector<int> kComputerRuns = {card(Nine, 1), card(Ten, 1),  card(Jack, 1),  card(Queen, 1),
+                                        card(King, 1), card(Ace, 1),  card(Seven, 2), card(Eight, 2),
+                                        card(Ace, 3),  card(Jack, 3), card(Queen, 4), card(King, 4)};
+const std::vector<int> kUserRuns = {card(Seven, 4), card(Eight, 4), card(Nine, 4), card(Ten, 4),
+                                    card(Jack, 4),  card(Ten, 2),   card(Jack, 2), card(Queen, 2),
+                                    card(King, 2),  card(Eight, 3), card(Nine, 3), card(Ten, 3)};
 
 TEST(AnswersToTheComputersStraight, OkEqualAndShowWithTheBoxesOfTheComputersOwnAnswers) {
   struct Case {
@@ -75,45 +77,49 @@ TEST(AnswersToTheComputersStraight, OkEqualAndShowWithTheBoxesOfTheComputersOwnA
     Boxes boxes;
   };
   const Case cases[] = {
-      {"Ok", Q, {{{card(N8, 3)}, D::Ok}}, {0, 4, "Ok", "", "4 honors", 0}},
-      {"Show a longer straight", Q, {{run(4, N7, J), D::Show}}, {5, 0, "straight of  5 to Jack", "5 honors", "", 0}},
+      {"Ok", Queen, {{{card(Eight, 3)}, D::Ok}}, {0, 4, "Ok", "", "4 honors", 0}},
+      {"Show a longer straight",
+       Queen,
+       {{run(4, Seven, Jack), D::Show}},
+       {5, 0, "straight of  5 to Jack", "5 honors", "", 0}},
       {"Show one as long to a higher card",
-       Q,
-       {{run(2, N10, K), D::Show}},
+       Queen,
+       {{run(2, Ten, King), D::Show}},
        {4, 0, "straight of  4 to King", "4 honors", "", 0}},
-      {"Equal with one as long to the same rank", K, {{run(2, N10, K), D::Equal}}, {0, 0, "Equal", "", "", 0}},
+      {"Equal with one as long to the same rank", King, {{run(2, Ten, King), D::Equal}}, {0, 0, "Equal", "", "", 0}},
       {"Show a shorter one, refused, then Ok",
-       Q,
-       {{run(3, N8, N10), D::Show}, {{}, D::Ok}},
+       Queen,
+       {{run(3, Eight, Ten), D::Show}, {{}, D::Ok}},
        {0, 4, "Ok", "", "4 honors", 1}},
       {"Show one as long to a lower card, refused, then Ok",
-       Q,
-       {{run(4, N8, J), D::Show}, {{}, D::Ok}},
+       Queen,
+       {{run(4, Eight, Jack), D::Show}, {{}, D::Ok}},
        {0, 4, "Ok", "", "4 honors", 1}},
       {"Equal with a better straight, refused, then Show it",
-       Q,
-       {{run(2, N10, K), D::Equal}, {run(2, N10, K), D::Show}},
+       Queen,
+       {{run(2, Ten, King), D::Equal}, {run(2, Ten, King), D::Show}},
        {4, 0, "straight of  4 to King", "4 honors", "", 1}},
       {"Show cards that are no straight: Select, then Ok",
-       Q,
-       {{{card(N7, 4), card(N9, 4), card(N10, 4)}, D::Show}, {{}, D::Ok}},
+       Queen,
+       {{{card(Seven, 4), card(Nine, 4), card(Ten, 4)}, D::Show}, {{}, D::Ok}},
        {0, 4, "Ok", "", "4 honors", 1}},
   };
   for (const Case& c : cases) {
     const Answer a(
         kComputerRuns, kUserRuns, [&c](Game& g) { declareStraight(g, 1, 4, card(c.top, 1)); }, c.attempts);
-    EXPECT_EQ(a.computerText, std::string(" straight of 4 to ") + (c.top == Q ? "Queen" : "King")) << c.name;
+    EXPECT_EQ(a.computerText, std::string(" straight of 4 to ") + (c.top == Queen ? "Queen" : "King")) << c.name;
     std::vector<int> heldRun = run(1, c.top - 3, c.top);
     a.expect(c.boxes, std::set<int>(heldRun.begin(), heldRun.end()), c.name);
   }
 }
 
 // The computer holds three Queens; the user four Sevens, three Kings and three Jacks.
-const std::vector<int> kComputerTris = {card(Q, 1),  card(Q, 2),   card(Q, 3),   card(A, 1),
-                                        card(A, 2),  card(N9, 1),  card(N9, 2),  card(N9, 3),
-                                        card(N9, 4), card(N10, 1), card(N10, 2), card(N10, 3)};
-const std::vector<int> kUserSets = {card(N7, 1), card(N7, 2), card(N7, 3), card(N7, 4), card(K, 1),  card(K, 2),
-                                    card(K, 3),  card(J, 1),  card(J, 2),  card(J, 3),  card(N8, 1), card(N8, 2)};
+const std::vector<int> kComputerTris = {card(Queen, 1), card(Queen, 2), card(Queen, 3), card(Ace, 1),
+                                        card(Ace, 2),   card(Nine, 1),  card(Nine, 2),  card(Nine, 3),
+                                        card(Nine, 4),  card(Ten, 1),   card(Ten, 2),   card(Ten, 3)};
+const std::vector<int> kUserSets = {card(Seven, 1), card(Seven, 2), card(Seven, 3), card(Seven, 4),
+                                    card(King, 1),  card(King, 2),  card(King, 3),  card(Jack, 1),
+                                    card(Jack, 2),  card(Jack, 3),  card(Eight, 1), card(Eight, 2)};
 
 TEST(AnswersToTheComputersTris, OkAndShowWithTheBoxesOfTheComputersOwnAnswers) {
   auto of = [](int rank, int n) {
@@ -128,19 +134,19 @@ TEST(AnswersToTheComputersTris, OkAndShowWithTheBoxesOfTheComputersOwnAnswers) {
   };
   const Case cases[] = {
       {"Ok", {{{}, D::Ok}}, {0, 3, "Ok", "", "3 honors", 0}},
-      {"Show a set of more cards", {{of(N7, 4), D::Show}}, {14, 0, "Poker of Seven", "14 honors", "", 0}},
-      {"Show as many of a higher rank", {{of(K, 3), D::Show}}, {3, 0, "Tris of King", "3 honors", "", 0}},
+      {"Show a set of more cards", {{of(Seven, 4), D::Show}}, {14, 0, "Poker of Seven", "14 honors", "", 0}},
+      {"Show as many of a higher rank", {{of(King, 3), D::Show}}, {3, 0, "Tris of King", "3 honors", "", 0}},
       {"Show as many of a lower rank, refused, then Ok",
-       {{of(J, 3), D::Show}, {{}, D::Ok}},
+       {{of(Jack, 3), D::Show}, {{}, D::Ok}},
        {0, 3, "Ok", "", "3 honors", 1}},
-      {"Show two Kings, refused, then Ok", {{of(K, 2), D::Show}, {{}, D::Ok}}, {0, 3, "Ok", "", "3 honors", 1}},
+      {"Show two Kings, refused, then Ok", {{of(King, 2), D::Show}, {{}, D::Ok}}, {0, 3, "Ok", "", "3 honors", 1}},
   };
   for (const Case& c : cases) {
     const Answer a(
-        kComputerTris, kUserSets, [](Game& g) { declareTris(g, card(Q, 1)); }, c.attempts);
+        kComputerTris, kUserSets, [](Game& g) { declareTris(g, card(Queen, 1)); }, c.attempts);
     EXPECT_EQ(a.computerText, "Tris of Queen") << c.name;
     EXPECT_EQ(a.t.game.honorPoints[2] + a.t.game.honorPoints[1], c.boxes.honors1 + c.boxes.honors2) << c.name;
-    a.expect(c.boxes, {card(Q, 1), card(Q, 2), card(Q, 3)}, c.name);
+    a.expect(c.boxes, {card(Queen, 1), card(Queen, 2), card(Queen, 3)}, c.name);
   }
 }
 
@@ -150,9 +156,9 @@ TEST(AnswersToTheComputersStraightAndTris, TheListOffersOnlyTheAnswersThatFit) {
     Game& g = t.game;
     dealHands(g, 1, straight ? kComputerRuns : kComputerTris, straight ? kUserRuns : kUserSets);
     if (straight)
-      declareStraight(g, 1, 4, card(Q, 1));
+      declareStraight(g, 1, 4, card(Queen, 1));
     else
-      declareTris(g, card(Q, 1));
+      declareTris(g, card(Queen, 1));
     std::vector<std::string> seenEntries;
     t.waiter.actor = [&] {
       if (!listShown(g)) return false;

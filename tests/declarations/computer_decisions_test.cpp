@@ -53,24 +53,24 @@ TEST(ComputerDecisions, DeclaringFirstAPokerBeforeWhiteBeforeTheFirstSuitReached
   };
   const Case cases[] = {
       {"a poker of Aces and no face card",
-       {card(A, 1), card(A, 2), card(A, 3), card(A, 4), card(N7, 1), card(N8, 1), card(N7, 2), card(N8, 2), card(N7, 3),
-        card(N8, 3), card(N7, 4), card(N8, 4)},
+       {card(Ace, 1), card(Ace, 2), card(Ace, 3), card(Ace, 4), card(Seven, 1), card(Eight, 1), card(Seven, 2),
+        card(Eight, 2), card(Seven, 3), card(Eight, 3), card(Seven, 4), card(Eight, 4)},
        4,
        "Poker of Aces",
        "",
        14,
        0},
       {"no face card",
-       {card(N7, 1), card(N8, 1), card(N9, 1), card(N7, 2), card(N8, 2), card(N9, 2), card(N7, 3), card(N8, 3),
-        card(N9, 3), card(N7, 4), card(N8, 4), card(N9, 4)},
+       {card(Seven, 1), card(Eight, 1), card(Nine, 1), card(Seven, 2), card(Eight, 2), card(Nine, 2), card(Seven, 3),
+        card(Eight, 3), card(Nine, 3), card(Seven, 4), card(Eight, 4), card(Nine, 4)},
        1,
        "White",
        "10 honors",
        10,
        12},
       {"24, 24, 24 and 30 with a face card in Spades",
-       {card(N7, 1), card(N8, 1), card(N9, 1), card(N7, 2), card(N8, 2), card(N9, 2), card(N7, 3), card(N8, 3),
-        card(N9, 3), card(N10, 4), card(Q, 4), card(K, 4)},
+       {card(Seven, 1), card(Eight, 1), card(Nine, 1), card(Seven, 2), card(Eight, 2), card(Nine, 2), card(Seven, 3),
+        card(Eight, 3), card(Nine, 3), card(Ten, 4), card(Queen, 4), card(King, 4)},
        2,
        "1^ same suit 24",
        "",
@@ -102,8 +102,9 @@ TEST(ComputerDecisions, DeclaringFirstAPokerBeforeWhiteBeforeTheFirstSuitReached
 TEST(ComputerDecisions, TheSuitOfItsDeclarationIsRememberedForTheAnswer) {
   TestGame t;
   Game& g = t.game;
-  const std::vector<int> computer = {card(N7, 1), card(N8, 1), card(N9, 1), card(N7, 2),  card(N8, 2), card(N9, 2),
-                                     card(N7, 3), card(N8, 3), card(N9, 3), card(N10, 4), card(Q, 4),  card(K, 4)};
+  const std::vector<int> computer = {card(Seven, 1), card(Eight, 1), card(Nine, 1),  card(Seven, 2),
+                                     card(Eight, 2), card(Nine, 2),  card(Seven, 3), card(Eight, 3),
+                                     card(Nine, 3),  card(Ten, 4),   card(Queen, 4), card(King, 4)};
   std::vector<int> user;
   for (int cd = 1; cd <= kCards && user.size() < 12; ++cd)
     if (std::count(computer.begin(), computer.end(), cd) == 0) user.push_back(cd);
@@ -151,19 +152,23 @@ void checkAnswer(const Answer& c) {
 
 TEST(ComputerDecisions, AnsweringTheUsersSuitSum) {
   // 40 in Diamonds and 45 in five Spades; the user declares 40 of Hearts.
-  const std::vector<int> computer = {card(N7, 1), card(N8, 1), card(N10, 2), card(J, 2), card(Q, 2), card(K, 2),
-                                     card(N9, 3), card(N7, 4), card(N8, 4),  card(J, 4), card(Q, 4), card(K, 4)};
-  const std::vector<int> user = {card(A, 1), card(N9, 1), card(N10, 1), card(J, 1),   card(Q, 1), card(K, 1),
-                                 card(A, 3), card(N7, 3), card(N8, 3),  card(N10, 3), card(A, 4), card(N9, 4)};
+  const std::vector<int> computer = {card(Seven, 1), card(Eight, 1), card(Ten, 2),   card(Jack, 2),
+                                     card(Queen, 2), card(King, 2),  card(Nine, 3),  card(Seven, 4),
+                                     card(Eight, 4), card(Jack, 4),  card(Queen, 4), card(King, 4)};
+  const std::vector<int> user = {card(Ace, 1),   card(Nine, 1), card(Ten, 1), card(Jack, 1),
+                                 card(Queen, 1), card(King, 1), card(Ace, 3), card(Seven, 3),
+                                 card(Eight, 3), card(Ten, 3),  card(Ace, 4), card(Nine, 4)};
   // Only 40 in Diamonds, the rest lower.
-  const std::vector<int> computer40 = {card(N7, 1), card(N8, 1), card(N10, 2), card(J, 2),  card(Q, 2),  card(K, 2),
-                                       card(N7, 3), card(N8, 3), card(N9, 3),  card(N7, 4), card(N8, 4), card(N9, 4)};
-  const std::vector<int> user40 = {card(A, 1), card(N9, 1),  card(N10, 1), card(J, 1), card(Q, 1), card(K, 1),
-                                   card(A, 3), card(N10, 3), card(A, 4),   card(J, 4), card(Q, 4), card(K, 4)};
-  const std::vector<int> hearts40 = {card(N9, 1), card(Q, 1), card(K, 1), card(A, 1)};
-  const std::vector<int> hearts50 = {card(N9, 1), card(J, 1), card(Q, 1), card(K, 1), card(A, 1)};
-  const std::set<int> spades = {card(N7, 4), card(N8, 4), card(J, 4), card(Q, 4), card(K, 4)};
-  const std::set<int> diamonds = {card(N10, 2), card(J, 2), card(Q, 2), card(K, 2)};
+  const std::vector<int> computer40 = {card(Seven, 1), card(Eight, 1), card(Ten, 2),   card(Jack, 2),
+                                       card(Queen, 2), card(King, 2),  card(Seven, 3), card(Eight, 3),
+                                       card(Nine, 3),  card(Seven, 4), card(Eight, 4), card(Nine, 4)};
+  const std::vector<int> user40 = {card(Ace, 1),   card(Nine, 1), card(Ten, 1),   card(Jack, 1),
+                                   card(Queen, 1), card(King, 1), card(Ace, 3),   card(Ten, 3),
+                                   card(Ace, 4),   card(Jack, 4), card(Queen, 4), card(King, 4)};
+  const std::vector<int> hearts40 = {card(Nine, 1), card(Queen, 1), card(King, 1), card(Ace, 1)};
+  const std::vector<int> hearts50 = {card(Nine, 1), card(Jack, 1), card(Queen, 1), card(King, 1), card(Ace, 1)};
+  const std::set<int> spades = {card(Seven, 4), card(Eight, 4), card(Jack, 4), card(Queen, 4), card(King, 4)};
+  const std::set<int> diamonds = {card(Ten, 2), card(Jack, 2), card(Queen, 2), card(King, 2)};
   const Answer cases[] = {
       {"Not enough with the Spades, not Equal with the Diamonds",
        computer,
@@ -207,23 +212,27 @@ TEST(ComputerDecisions, AnsweringTheUsersSuitSum) {
 
 TEST(ComputerDecisions, AnsweringTheUsersStraight) {
   // Low filler in Hearts, Diamonds and Clubs that makes no run.
-  const std::vector<int> filler = {card(N7, 1), card(N7, 2), card(N9, 2), card(J, 2),
-                                   card(N7, 3), card(N9, 3), card(J, 3)};
+  const std::vector<int> filler = {card(Seven, 1), card(Seven, 2), card(Nine, 2), card(Jack, 2),
+                                   card(Seven, 3), card(Nine, 3),  card(Jack, 3)};
   auto with = [&filler](std::vector<int> cards) {
     cards.insert(cards.end(), filler.begin(), filler.end());
     return cards;
   };
-  const std::vector<int> sevenToJack = {card(N7, 4), card(N8, 4), card(N9, 4), card(N10, 4), card(J, 4)};
-  const std::vector<int> nineToKing = {card(N9, 4), card(N10, 4), card(J, 4), card(Q, 4), card(K, 4)};
-  const std::vector<int> user = {card(N8, 1), card(N9, 1), card(N10, 1), card(J, 1),   card(Q, 1), card(K, 1),
-                                 card(A, 1),  card(A, 2),  card(N8, 2),  card(N10, 2), card(A, 3), card(N8, 3)};
-  const std::vector<int> nineToKingOfHearts = {card(N9, 1), card(N10, 1), card(J, 1), card(Q, 1), card(K, 1)};
-  const std::vector<int> eightToQueenOfHearts = {card(N8, 1), card(N9, 1), card(N10, 1), card(J, 1), card(Q, 1)};
-  const std::vector<int> tenToQueenOfHearts = {card(N10, 1), card(J, 1), card(Q, 1)};
+  const std::vector<int> sevenToJack = {card(Seven, 4), card(Eight, 4), card(Nine, 4), card(Ten, 4), card(Jack, 4)};
+  const std::vector<int> nineToKing = {card(Nine, 4), card(Ten, 4), card(Jack, 4), card(Queen, 4), card(King, 4)};
+  const std::vector<int> user = {card(Eight, 1), card(Nine, 1), card(Ten, 1), card(Jack, 1),
+                                 card(Queen, 1), card(King, 1), card(Ace, 1), card(Ace, 2),
+                                 card(Eight, 2), card(Ten, 2),  card(Ace, 3), card(Eight, 3)};
+  const std::vector<int> nineToKingOfHearts = {card(Nine, 1), card(Ten, 1), card(Jack, 1), card(Queen, 1),
+                                               card(King, 1)};
+  const std::vector<int> eightToQueenOfHearts = {card(Eight, 1), card(Nine, 1), card(Ten, 1), card(Jack, 1),
+                                                 card(Queen, 1)};
+  const std::vector<int> tenToQueenOfHearts = {card(Ten, 1), card(Jack, 1), card(Queen, 1)};
   const std::set<int> shownSevenToJack(sevenToJack.begin(), sevenToJack.end());
   const std::set<int> shownNineToKing(nineToKing.begin(), nineToKing.end());
   // Spades Seven, Eight, Nine, Queen and Ace: the last run of Spades is the Ace alone.
-  const std::vector<int> shortRuns = with({card(N7, 4), card(N8, 4), card(N9, 4), card(Q, 4), card(A, 4)});
+  const std::vector<int> shortRuns =
+      with({card(Seven, 4), card(Eight, 4), card(Nine, 4), card(Queen, 4), card(Ace, 4)});
   const Answer cases[] = {
       {"five to the King against Seven to Jack: shown, then Ok",
        with(sevenToJack),
@@ -300,19 +309,21 @@ TEST(ComputerDecisions, AnsweringTheUsersSet) {
     for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
   };
-  const std::vector<int> low = join({of(N7, {1, 2, 3, 4}), of(N8, {1, 2, 3, 4})});  // eight low cards, no set of value
-  const std::vector<int> kings = of(K, {1, 2, 3});
-  const std::vector<int> nines = of(N9, {1, 2, 3});
-  const std::vector<int> queens = of(Q, {1, 2, 3});
-  const std::vector<int> jacks = of(J, {1, 2, 3});
-  const std::vector<int> tens = of(N10, {1, 2, 3, 4});
-  const std::vector<int> aces = of(A, {1, 2, 3});
-  const std::vector<int> sevens = of(N7, {1, 2, 3, 4});
-  const std::vector<int> aces4 = of(A, {1, 2, 3, 4}), nines4 = of(N9, {1, 2, 3, 4}), kings4 = of(K, {1, 2, 3, 4});
+  const std::vector<int> low =
+      join({of(Seven, {1, 2, 3, 4}), of(Eight, {1, 2, 3, 4})});  // eight low cards, no set of value
+  const std::vector<int> kings = of(King, {1, 2, 3});
+  const std::vector<int> nines = of(Nine, {1, 2, 3});
+  const std::vector<int> queens = of(Queen, {1, 2, 3});
+  const std::vector<int> jacks = of(Jack, {1, 2, 3});
+  const std::vector<int> tens = of(Ten, {1, 2, 3, 4});
+  const std::vector<int> aces = of(Ace, {1, 2, 3});
+  const std::vector<int> sevens = of(Seven, {1, 2, 3, 4});
+  const std::vector<int> aces4 = of(Ace, {1, 2, 3, 4}), nines4 = of(Nine, {1, 2, 3, 4}),
+                         kings4 = of(King, {1, 2, 3, 4});
   const Answer cases[] = {
       {"tris of Kings against tris of Queens: the user",
-       join({queens, of(J, {4}), low}),
-       join({kings, aces4, nines4, of(N10, {1})}),
+       join({queens, of(Jack, {4}), low}),
+       join({kings, aces4, nines4, of(Ten, {1})}),
        {kings, D::TrisOrPoker},
        "Tris of King",
        "Ok",
@@ -324,7 +335,7 @@ TEST(ComputerDecisions, AnsweringTheUsersSet) {
        0},
       {"tris of Kings against a poker of Tens: the computer",
        join({tens, low}),
-       join({kings, aces4, nines4, of(J, {4})}),
+       join({kings, aces4, nines4, of(Jack, {4})}),
        {kings, D::TrisOrPoker},
        "Tris of King",
        "Poker of Ten",
@@ -335,7 +346,7 @@ TEST(ComputerDecisions, AnsweringTheUsersSet) {
        std::set<int>(tens.begin(), tens.end()),
        1},
       {"tris of Nines against tris of Jacks: the computer",
-       join({jacks, of(Q, {4}), low}),
+       join({jacks, of(Queen, {4}), low}),
        join({nines4, aces4, kings4}),
        {nines, D::TrisOrPoker},
        "Tris of Nine",
@@ -347,7 +358,7 @@ TEST(ComputerDecisions, AnsweringTheUsersSet) {
        std::set<int>(jacks.begin(), jacks.end()),
        1},
       {"a poker of Sevens against tris of Aces: the user",
-       join({aces, of(N8, {1, 2, 3, 4}), nines4, of(Q, {4})}),
+       join({aces, of(Eight, {1, 2, 3, 4}), nines4, of(Queen, {4})}),
        join({sevens, kings4, tens}),
        {sevens, D::TrisOrPoker},
        "Poker of Seven",

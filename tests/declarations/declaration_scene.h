@@ -29,7 +29,7 @@ inline void dealHands(Game& g, int dealer, const std::vector<int>& computer, con
   for (int p = 1; p <= 2; ++p) g.TxtPlayer[p].text = g.TxtPoint[p].text = "";
   for (int i = 0; i < 8; ++i) g.List1.entries[i] = std::string(declarationWords[i + 1]);
   g.List1.selected = 0;
-  g.phase = "Dai Carte";
+  g.phase = kDealPhase;
 }
 
 // Both turns of the hand, the dealer's adversary first.

@@ -10,11 +10,13 @@ namespace {
 
 // The computer declares 45 in Hearts (five cards); the user holds 45 and 44 in Diamonds
 // and 51 in Spades.
-const std::vector<int> kComputerSum = {card(K, 1),  card(Q, 1),  card(J, 1),  card(N8, 1), card(N7, 1), card(N7, 3),
-                                       card(N8, 3), card(N9, 3), card(N7, 4), card(N8, 4), card(N9, 4), card(N10, 2)};
-const std::vector<int> kUserSum = {card(N7, 2),  card(N8, 2), card(N9, 2), card(J, 2), card(Q, 2), card(K, 2),
-                                   card(N10, 4), card(J, 4),  card(Q, 4),  card(K, 4), card(A, 4), card(A, 3)};
-const std::vector<int> kHearts = {card(K, 1), card(Q, 1), card(J, 1), card(N8, 1), card(N7, 1)};
+const std::vector<int> kComputerSum = {card(King, 1),  card(Queen, 1), card(Jack, 1),  card(Eight, 1),
+                                       card(Seven, 1), card(Seven, 3), card(Eight, 3), card(Nine, 3),
+                                       card(Seven, 4), card(Eight, 4), card(Nine, 4),  card(Ten, 2)};
+const std::vector<int> kUserSum = {card(Seven, 2), card(Eight, 2), card(Nine, 2), card(Jack, 2),
+                                   card(Queen, 2), card(King, 2),  card(Ten, 4),  card(Jack, 4),
+                                   card(Queen, 4), card(King, 4),  card(Ace, 4),  card(Ace, 3)};
+const std::vector<int> kHearts = {card(King, 1), card(Queen, 1), card(Jack, 1), card(Eight, 1), card(Seven, 1)};
 
 // What the boxes and the honours show once the turns are over.
 struct Boxes {
@@ -74,7 +76,7 @@ TEST(DeclarationTurns, TheBoxesStandAtTheCentreLineAndEveryTurnEndsWithTheTableT
   EXPECT_EQ(shownComputerCards(run.seen), std::set<int>(kHearts.begin(), kHearts.end()));
 
   // The end of the last turn: locked, a pause of 4, the hand laid out, the computer's row face down.
-  EXPECT_EQ(g.inputLocked, 100);
+  EXPECT_EQ(g.inputLocked, kInputLocked);
   EXPECT_DOUBLE_EQ(pauseTempi(t).back(), 4);
   EXPECT_EQ(countTempo(t, 4), 2);
   for (int s = 1; s <= 12; ++s) {
@@ -91,11 +93,11 @@ TEST(DeclarationTurns, TheUsersAnswersToTheComputersSuitSum) {
     Boxes boxes;
     bool heartsShown;
   };
-  const std::vector<int> diamonds45 = {card(N7, 2), card(N8, 2), card(J, 2), card(Q, 2), card(K, 2)};
-  const std::vector<int> diamonds44 = {card(N7, 2), card(N8, 2), card(N9, 2), card(Q, 2), card(K, 2)};
-  const std::vector<int> spades51 = {card(N10, 4), card(J, 4), card(Q, 4), card(K, 4), card(A, 4)};
+  const std::vector<int> diamonds45 = {card(Seven, 2), card(Eight, 2), card(Jack, 2), card(Queen, 2), card(King, 2)};
+  const std::vector<int> diamonds44 = {card(Seven, 2), card(Eight, 2), card(Nine, 2), card(Queen, 2), card(King, 2)};
+  const std::vector<int> spades51 = {card(Ten, 4), card(Jack, 4), card(Queen, 4), card(King, 4), card(Ace, 4)};
   const Case cases[] = {
-      {"Ok", {{{card(A, 3)}, D::Ok}}, {0, 5, "Ok", "", "5 honors", 0}, true},
+      {"Ok", {{{card(Ace, 3)}, D::Ok}}, {0, 5, "Ok", "", "5 honors", 0}, true},
       {"Equal with the same sum", {{diamonds45, D::Equal}}, {0, 0, "Equal  45", "0 honors", "0 honors", 0}, true},
       {"Not enough with five cards", {{spades51, D::NotEnough}}, {5, 0, "Not enough 51", "5 honors", "", 0}, false},
       {"Equal with 44 against 45, then Ok",
@@ -121,10 +123,12 @@ TEST(DeclarationTurns, TheUsersAnswersToTheComputersSuitSum) {
 }
 
 // The computer declares a poker of Kings; the user holds the four Aces, Tens and Nines.
-const std::vector<int> kComputerPoker = {card(K, 1),  card(K, 2),  card(K, 3),  card(K, 4),  card(N7, 1), card(N8, 1),
-                                         card(N7, 2), card(N8, 2), card(N7, 3), card(N8, 3), card(N7, 4), card(N8, 4)};
-const std::vector<int> kUserPoker = {card(A, 1),   card(A, 2),   card(A, 3),  card(A, 4),  card(N10, 1), card(N10, 2),
-                                     card(N10, 3), card(N10, 4), card(N9, 1), card(N9, 2), card(N9, 3),  card(N9, 4)};
+const std::vector<int> kComputerPoker = {card(King, 1),  card(King, 2),  card(King, 3),  card(King, 4),
+                                         card(Seven, 1), card(Eight, 1), card(Seven, 2), card(Eight, 2),
+                                         card(Seven, 3), card(Eight, 3), card(Seven, 4), card(Eight, 4)};
+const std::vector<int> kUserPoker = {card(Ace, 1),  card(Ace, 2),  card(Ace, 3),  card(Ace, 4),
+                                     card(Ten, 1),  card(Ten, 2),  card(Ten, 3),  card(Ten, 4),
+                                     card(Nine, 1), card(Nine, 2), card(Nine, 3), card(Nine, 4)};
 
 TEST(DeclarationTurns, TheUsersAnswersToTheComputersPoker) {
   auto four = [](int rank) { return std::vector<int>{card(rank, 1), card(rank, 2), card(rank, 3), card(rank, 4)}; };
@@ -134,20 +138,21 @@ TEST(DeclarationTurns, TheUsersAnswersToTheComputersPoker) {
     Boxes boxes;
   };
   const Case cases[] = {
-      {"Ok with a card raised", {{{card(N9, 1)}, D::Ok}}, {0, 14, "Ok", "", "14 honors", 0}},
-      {"Show with a higher poker", {{four(A), D::Show}}, {14, 0, "Poker of Aces", "14 honors", "0 honors", 0}},
+      {"Ok with a card raised", {{{card(Nine, 1)}, D::Ok}}, {0, 14, "Ok", "", "14 honors", 0}},
+      {"Show with a higher poker", {{four(Ace), D::Show}}, {14, 0, "Poker of Aces", "14 honors", "0 honors", 0}},
       {"Show with three Aces, then Ok",
-       {{{card(A, 1), card(A, 2), card(A, 3)}, D::Show}, {{}, D::Ok}},
+       {{{card(Ace, 1), card(Ace, 2), card(Ace, 3)}, D::Show}, {{}, D::Ok}},
        {0, 14, "Ok", "", "14 honors", 1}},
-      {"Show with a poker of the same value and lower rank", {{four(N10), D::Show}}, {0, 14, "", "", "", 1}},
-      {"Show with a poker of lower value", {{four(N9), D::Show}}, {0, 14, "", "", "", 0}},
+      {"Show with a poker of the same value and lower rank", {{four(Ten), D::Show}}, {0, 14, "", "", "", 1}},
+      {"Show with a poker of lower value", {{four(Nine), D::Show}}, {0, 14, "", "", "", 0}},
   };
   for (const Case& c : cases) {
     const BothTurns run(kComputerPoker, kUserPoker, c.attempts);
     run.expectEnded(c.name);
     EXPECT_EQ(run.t.game.TxtPlayer[2].text, "Poker of King") << c.name;
     run.expectBoxes(c.boxes, c.name);
-    EXPECT_EQ(shownComputerCards(run.seen), (std::set<int>{card(K, 1), card(K, 2), card(K, 3), card(K, 4)})) << c.name;
+    EXPECT_EQ(shownComputerCards(run.seen), (std::set<int>{card(King, 1), card(King, 2), card(King, 3), card(King, 4)}))
+        << c.name;
   }
 }
 
@@ -156,12 +161,12 @@ TEST(DeclarationTurns, AShowRefusedAgainstThePokerComesAfterThePauseOf12) {
   Game& g = t.game;
   dealHands(g, 1, kComputerPoker, kUserPoker);
   g.declarationCode[2] = D::TrisOrPoker;  // as the computer's turn leaves it
-  g.declaredSetCard = static_cast<std::uint8_t>(card(K, 1));
+  g.declaredSetCard = static_cast<std::uint8_t>(card(King, 1));
   g.setCount[2] = 4;
   int beepsAtSecondList = -1;
   std::vector<double> tempiAtSecondList;
   Script script;
-  script.play(t, {{{card(A, 1), card(A, 2), card(A, 3)}, D::Show}, {{}, D::Ok}});
+  script.play(t, {{{card(Ace, 1), card(Ace, 2), card(Ace, 3)}, D::Show}, {{}, D::Ok}});
   auto inner = t.waiter.actor;
   t.waiter.actor = [&] {
     if (*script.listShowings == 1 && script.left->size() == 1 && beepsAtSecondList < 0) {
@@ -178,10 +183,12 @@ TEST(DeclarationTurns, AShowRefusedAgainstThePokerComesAfterThePauseOf12) {
 }
 
 // The user, the dealer's adversary, holds no face card; the computer holds the Jacks.
-const std::vector<int> kUserWhite = {card(A, 1),   card(A, 2),   card(A, 3),  card(A, 4),  card(N10, 1), card(N10, 2),
-                                     card(N10, 3), card(N10, 4), card(N9, 1), card(N9, 2), card(N9, 3),  card(N9, 4)};
-const std::vector<int> kComputerJacks = {card(J, 1),  card(J, 2),  card(J, 3),  card(J, 4),  card(N7, 1), card(N8, 1),
-                                         card(N7, 2), card(N8, 2), card(N7, 3), card(N8, 3), card(N7, 4), card(N8, 4)};
+const std::vector<int> kUserWhite = {card(Ace, 1),  card(Ace, 2),  card(Ace, 3),  card(Ace, 4),
+                                     card(Ten, 1),  card(Ten, 2),  card(Ten, 3),  card(Ten, 4),
+                                     card(Nine, 1), card(Nine, 2), card(Nine, 3), card(Nine, 4)};
+const std::vector<int> kComputerJacks = {card(Jack, 1),  card(Jack, 2),  card(Jack, 3),  card(Jack, 4),
+                                         card(Seven, 1), card(Eight, 1), card(Seven, 2), card(Eight, 2),
+                                         card(Seven, 3), card(Eight, 3), card(Seven, 4), card(Eight, 4)};
 
 TEST(DeclarationTurns, TheUsersWhiteExchangesAndTheComputerHoldingFaceCardsAnswersOk) {
   TestGame t;
@@ -227,9 +234,10 @@ TEST(DeclarationTurns, TheDealersWhiteAnswerNeedsAWhiteHand) {
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
   };
-  const std::vector<int> lowWhite = join({four(A), four(N7), four(N8)});
-  const std::vector<int> middle = join({four(N9), four(N10), four(J)});
-  const std::vector<int> withKing = join({four(A), four(N7), {card(N8, 1), card(N8, 2), card(N8, 3), card(K, 1)}});
+  const std::vector<int> lowWhite = join({four(Ace), four(Seven), four(Eight)});
+  const std::vector<int> middle = join({four(Nine), four(Ten), four(Jack)});
+  const std::vector<int> withKing =
+      join({four(Ace), four(Seven), {card(Eight, 1), card(Eight, 2), card(Eight, 3), card(King, 1)}});
 
   {  // The computer deals and holds no face card: "White", its hand shown, ten, its exchange.
     TestGame t;

@@ -29,13 +29,14 @@ TEST(DeclarationsPicture, TheComputersDeclaredSuitLiesFaceUpBesideItsBox) {
   window.resize(1200, 900);
   window.show();
 
-  const std::vector<int> hearts = {card(K, 1), card(Q, 1), card(J, 1), card(N8, 1), card(N7, 1)};
+  const std::vector<int> hearts = {card(King, 1), card(Queen, 1), card(Jack, 1), card(Eight, 1), card(Seven, 1)};
   std::vector<int> computer = hearts;
-  for (int c : {card(N7, 3), card(N8, 3), card(N9, 3), card(N7, 4), card(N8, 4), card(N9, 4), card(N10, 2)})
+  for (int c :
+       {card(Seven, 3), card(Eight, 3), card(Nine, 3), card(Seven, 4), card(Eight, 4), card(Nine, 4), card(Ten, 2)})
     computer.push_back(c);
-  const std::vector<int> diamonds = {card(N7, 2), card(N8, 2), card(J, 2), card(Q, 2), card(K, 2)};
+  const std::vector<int> diamonds = {card(Seven, 2), card(Eight, 2), card(Jack, 2), card(Queen, 2), card(King, 2)};
   std::vector<int> user = diamonds;
-  for (int c : {card(N9, 2), card(N10, 4), card(J, 4), card(Q, 4), card(K, 4), card(A, 4), card(A, 3)})
+  for (int c : {card(Nine, 2), card(Ten, 4), card(Jack, 4), card(Queen, 4), card(King, 4), card(Ace, 4), card(Ace, 3)})
     user.push_back(c);
   dealHands(g, 1, computer, user);
   g.testo.visible = true;

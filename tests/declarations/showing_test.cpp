@@ -10,10 +10,11 @@ namespace rov::test {
 namespace {
 
 // Diamonds Ten to King, two Tens more, Hearts Jack and Spades King among low cards.
-const std::vector<int> kComputer = {card(N10, 2), card(J, 2), card(Q, 2),  card(K, 2),  card(N10, 1), card(N10, 3),
-                                    card(J, 1),   card(K, 4), card(N7, 3), card(N8, 3), card(N9, 4),  card(N7, 4)};
-const std::vector<int> kPack = {card(A, 1),  card(A, 2),  card(A, 3),  card(A, 4),
-                                card(N7, 1), card(N8, 1), card(N9, 1), card(Q, 1)};
+const std::vector<int> kComputer = {card(Ten, 2),   card(Jack, 2),  card(Queen, 2), card(King, 2),
+                                    card(Ten, 1),   card(Ten, 3),   card(Jack, 1),  card(King, 4),
+                                    card(Seven, 3), card(Eight, 3), card(Nine, 4),  card(Seven, 4)};
+const std::vector<int> kPack = {card(Ace, 1),   card(Ace, 2),   card(Ace, 3),  card(Ace, 4),
+                                card(Seven, 1), card(Eight, 1), card(Nine, 1), card(Queen, 1)};
 
 std::set<int> shownInComputerRow(TestGame& t, Task<>& task) {
   SeenCards seen;
@@ -29,17 +30,20 @@ TEST(Showing, ComputerCardsOfTheCombinationAndNothingElse) {
     std::function<Task<>(Game&)> show;
     std::set<int> shown;
   };
-  auto tens = [](Game& g) { return Scopro_Tris(g, card(N10, 2)); };
+  auto tens = [](Game& g) { return Scopro_Tris(g, card(Ten, 2)); };
   std::vector<int> fourTens = kComputer;
-  fourTens.back() = card(N10, 4);
+  fourTens.back() = card(Ten, 4);
   const Case cases[] = {
       {"straight Jack to King of Diamonds",
        kComputer,
-       [](Game& g) { return Scopro_Scala(g, 2, 3, card(K, 2)); },
-       {card(J, 2), card(Q, 2), card(K, 2)}},
-      {"tris of Tens", kComputer, tens, {card(N10, 1), card(N10, 2), card(N10, 3)}},
-      {"poker of Tens", fourTens, tens, {card(N10, 1), card(N10, 2), card(N10, 3), card(N10, 4)}},
-      {"suit of Clubs", kComputer, [](Game& g) { return Scopro_Seme(g, 3); }, {card(N10, 3), card(N7, 3), card(N8, 3)}},
+       [](Game& g) { return Scopro_Scala(g, 2, 3, card(King, 2)); },
+       {card(Jack, 2), card(Queen, 2), card(King, 2)}},
+      {"tris of Tens", kComputer, tens, {card(Ten, 1), card(Ten, 2), card(Ten, 3)}},
+      {"poker of Tens", fourTens, tens, {card(Ten, 1), card(Ten, 2), card(Ten, 3), card(Ten, 4)}},
+      {"suit of Clubs",
+       kComputer,
+       [](Game& g) { return Scopro_Seme(g, 3); },
+       {card(Ten, 3), card(Seven, 3), card(Eight, 3)}},
   };
   for (const Case& c : cases) {
     TestGame t;

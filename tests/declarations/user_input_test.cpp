@@ -8,10 +8,12 @@ namespace rov::test {
 namespace {
 
 // Hearts Ten to King, the four Sevens, and low Diamonds, Clubs and Spades.
-const std::vector<int> kUser = {card(N10, 1), card(J, 1),  card(Q, 1),  card(K, 1),  card(N7, 1), card(N7, 2),
-                                card(N7, 3),  card(N7, 4), card(N8, 2), card(N9, 2), card(N8, 3), card(N8, 4)};
-const std::vector<int> kComputer = {card(A, 1),  card(A, 2),   card(N10, 2), card(J, 2), card(Q, 2), card(K, 2),
-                                    card(N9, 3), card(N10, 3), card(J, 3),   card(Q, 3), card(K, 3), card(A, 3)};
+const std::vector<int> kUser = {card(Ten, 1),   card(Jack, 1),  card(Queen, 1), card(King, 1),
+                                card(Seven, 1), card(Seven, 2), card(Seven, 3), card(Seven, 4),
+                                card(Eight, 2), card(Nine, 2),  card(Eight, 3), card(Eight, 4)};
+const std::vector<int> kComputer = {card(Ace, 1),   card(Ace, 2),   card(Ten, 2),  card(Jack, 2),
+                                    card(Queen, 2), card(King, 2),  card(Nine, 3), card(Ten, 3),
+                                    card(Jack, 3),  card(Queen, 3), card(King, 3), card(Ace, 3)};
 
 TEST(UserInput, TheListStandsBesideTheRowAndOffersWhatFitsTheComputersDeclaration) {
   struct Case {
@@ -44,14 +46,14 @@ TEST(UserInput, TheListStandsBesideTheRowAndOffersWhatFitsTheComputersDeclaratio
     EXPECT_EQ(offered, c.entries) << c.computerCode;
     EXPECT_DOUBLE_EQ(left, g.centerX + 6.2 * g.cardWidth);
     EXPECT_DOUBLE_EQ(top, 600 - g.cardHeight - 80);
-    EXPECT_EQ(phase, "Selezione");
+    EXPECT_EQ(phase, kSelectionPhase);
     EXPECT_EQ(locked, 0);
   }
 }
 
 TEST(UserInput, ChoicesRefusedAndAcceptedWhenTheUserDeclares) {
-  const std::vector<int> sevens = {card(N7, 1), card(N7, 2), card(N7, 3)};
-  const Attempt last = {{card(K, 1)}, D::SameSuit};  // always accepted: "1^ same suit 10"
+  const std::vector<int> sevens = {card(Seven, 1), card(Seven, 2), card(Seven, 3)};
+  const Attempt last = {{card(King, 1)}, D::SameSuit};  // always accepted: "1^ same suit 10"
   struct Case {
     const char* name;
     std::vector<Attempt> attempts;
@@ -61,39 +63,39 @@ TEST(UserInput, ChoicesRefusedAndAcceptedWhenTheUserDeclares) {
   };
   const Case cases[] = {
       {"Queen, Ten and Jack of Hearts as a straight",
-       {{{card(Q, 1), card(N10, 1), card(J, 1)}, D::Straight}},
+       {{{card(Queen, 1), card(Ten, 1), card(Jack, 1)}, D::Straight}},
        "straight of  3 to Queen",
        0,
        false},
       {"Ten and Jack alone as a straight",
-       {{{card(N10, 1), card(J, 1)}, D::Straight}, last},
+       {{{card(Ten, 1), card(Jack, 1)}, D::Straight}, last},
        "1^ same suit 10",
        1,
        false},
       {"White with a King in hand", {{{}, D::White}, last}, "1^ same suit 10", 1, false},
       {"three Sevens as a tris", {{sevens, D::TrisOrPoker}}, "Tris of Seven", 0, false},
       {"four Sevens as a poker",
-       {{{card(N7, 1), card(N7, 2), card(N7, 3), card(N7, 4)}, D::TrisOrPoker}},
+       {{{card(Seven, 1), card(Seven, 2), card(Seven, 3), card(Seven, 4)}, D::TrisOrPoker}},
        "Poker of Seven",
        0,
        false},
-      {"two Sevens as a tris", {{{card(N7, 1), card(N7, 2)}, D::TrisOrPoker}, last}, "1^ same suit 10", 1, false},
+      {"two Sevens as a tris", {{{card(Seven, 1), card(Seven, 2)}, D::TrisOrPoker}, last}, "1^ same suit 10", 1, false},
       {"Sevens and an Eight as a tris",
-       {{{card(N7, 2), card(N8, 2), card(N7, 3)}, D::TrisOrPoker}, last},
+       {{{card(Seven, 2), card(Eight, 2), card(Seven, 3)}, D::TrisOrPoker}, last},
        "1^ same suit 10",
        1,
        false},
       {"an entry reading -----", {{{}, D::Equal}, last}, "1^ same suit 10", 0, false},
       {"no entry selected", {{{}, D::None}, last}, "1^ same suit 10", 1, false},
       {"a suit sum with nothing raised", {{{}, D::SameSuit}, last}, "1^ same suit 10", 2, true},
-      {"a suit sum of two suits", {{{card(K, 1), card(N8, 2)}, D::SameSuit}, last}, "1^ same suit 10", 1, true},
+      {"a suit sum of two suits", {{{card(King, 1), card(Eight, 2)}, D::SameSuit}, last}, "1^ same suit 10", 1, true},
       {"a suit sum of part of a suit",
-       {{{card(N10, 1), card(K, 1), card(N7, 1)}, D::SameSuit}},
+       {{{card(Ten, 1), card(King, 1), card(Seven, 1)}, D::SameSuit}},
        "1^ same suit 27",
        0,
        false},
       {"Ten, Queen and King: not a straight",
-       {{{card(N10, 1), card(Q, 1), card(K, 1)}, D::Straight}, last},
+       {{{card(Ten, 1), card(Queen, 1), card(King, 1)}, D::Straight}, last},
        "1^ same suit 10",
        1,
        true},

@@ -17,10 +17,11 @@ namespace {
 TEST(ExchangePicture, LiftedCardsStandOutOfTheirRowsOnTheRenderedTable) {
   TestGame t;
   Game& g = t.game;
-  const std::vector<int> computer = {card(J, 1), card(Q, 1), card(J, 2), card(K, 2), card(N9, 3), card(N10, 3),
-                                     card(Q, 3), card(K, 3), card(A, 3), card(J, 4), card(Q, 4),  card(K, 4)};
-  const std::vector<int> pack = {card(K, 1),  card(A, 4), card(N10, 4), card(J, 3),
-                                 card(N7, 4), card(Q, 2), card(N9, 4),  card(N8, 4)};
+  const std::vector<int> computer = {card(Jack, 1), card(Queen, 1), card(Jack, 2),  card(King, 2),
+                                     card(Nine, 3), card(Ten, 3),   card(Queen, 3), card(King, 3),
+                                     card(Ace, 3),  card(Jack, 4),  card(Queen, 4), card(King, 4)};
+  const std::vector<int> pack = {card(King, 1),  card(Ace, 4),   card(Ten, 4),  card(Jack, 3),
+                                 card(Seven, 4), card(Queen, 2), card(Nine, 4), card(Eight, 4)};
   dealFixed(g, 2, computer, pack);  // the user, the dealer's adversary, holds no face card
   g.playerNames = {"", "Player", "Computer"};
   Posiziona_Players(g);

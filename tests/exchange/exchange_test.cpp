@@ -47,15 +47,17 @@ void expectSteppedPiles(const TestGame& t, const std::string& name) {
   }
 }
 
-const std::vector<int> kSixLow = {card(N7, 1), card(N8, 1), card(N9, 1), card(J, 1), card(Q, 1), card(K, 1),
-                                  card(N7, 2), card(N8, 2), card(N9, 2), card(J, 2), card(Q, 2), card(K, 2)};
-const std::vector<int> kHighPack = {card(N10, 1), card(A, 1), card(N10, 2), card(A, 2),
-                                    card(N10, 3), card(A, 3), card(J, 3),   card(Q, 3)};
-const std::vector<int> kThreeLow = {card(N7, 4), card(N8, 4), card(N9, 3), card(J, 1), card(Q, 1), card(K, 1),
-                                    card(J, 2),  card(Q, 2),  card(K, 2),  card(A, 1), card(A, 2), card(A, 3)};
+const std::vector<int> kSixLow = {card(Seven, 1), card(Eight, 1), card(Nine, 1),  card(Jack, 1),
+                                  card(Queen, 1), card(King, 1),  card(Seven, 2), card(Eight, 2),
+                                  card(Nine, 2),  card(Jack, 2),  card(Queen, 2), card(King, 2)};
+const std::vector<int> kHighPack = {card(Ten, 1), card(Ace, 1), card(Ten, 2),  card(Ace, 2),
+                                    card(Ten, 3), card(Ace, 3), card(Jack, 3), card(Queen, 3)};
+const std::vector<int> kThreeLow = {card(Seven, 4), card(Eight, 4), card(Nine, 3), card(Jack, 1),
+                                    card(Queen, 1), card(King, 1),  card(Jack, 2), card(Queen, 2),
+                                    card(King, 2),  card(Ace, 1),   card(Ace, 2),  card(Ace, 3)};
 // Ace of Spades discarded by the user, King of Spades by the computer, the rest as dealt.
-const std::vector<int> kMixedPack = {card(A, 4),  card(N7, 1), card(K, 4),  card(N10, 1),
-                                     card(N8, 1), card(J, 4),  card(N9, 1), card(Q, 4)};
+const std::vector<int> kMixedPack = {card(Ace, 4),   card(Seven, 1), card(King, 4), card(Ten, 1),
+                                     card(Eight, 1), card(Jack, 4),  card(Nine, 1), card(Queen, 4)};
 
 TEST(ComputerExchange, ShowsItsLowCardsAndTakesHighPackCardsInPackOrder) {
   struct Case {
@@ -70,37 +72,37 @@ TEST(ComputerExchange, ShowsItsLowCardsAndTakesHighPackCardsInPackOrder) {
        1,
        kSixLow,
        kHighPack,
-       {card(N7, 1), card(N7, 2), card(N8, 1), card(N8, 2), card(N9, 1)},
-       {{card(N7, 1), card(N10, 1)},
-        {card(N7, 2), card(A, 1)},
-        {card(N8, 1), card(N10, 2)},
-        {card(N8, 2), card(A, 2)},
-        {card(N9, 1), card(N10, 3)}}},
+       {card(Seven, 1), card(Seven, 2), card(Eight, 1), card(Eight, 2), card(Nine, 1)},
+       {{card(Seven, 1), card(Ten, 1)},
+        {card(Seven, 2), card(Ace, 1)},
+        {card(Eight, 1), card(Ten, 2)},
+        {card(Eight, 2), card(Ace, 2)},
+        {card(Nine, 1), card(Ten, 3)}}},
       {"dealer with six low cards: all six",
        2,
        kSixLow,
        kHighPack,
-       {card(N7, 1), card(N7, 2), card(N8, 1), card(N8, 2), card(N9, 1), card(N9, 2)},
-       {{card(N7, 1), card(N10, 1)},
-        {card(N7, 2), card(A, 1)},
-        {card(N8, 1), card(N10, 2)},
-        {card(N8, 2), card(A, 2)},
-        {card(N9, 1), card(N10, 3)},
-        {card(N9, 2), card(A, 3)}}},
+       {card(Seven, 1), card(Seven, 2), card(Eight, 1), card(Eight, 2), card(Nine, 1), card(Nine, 2)},
+       {{card(Seven, 1), card(Ten, 1)},
+        {card(Seven, 2), card(Ace, 1)},
+        {card(Eight, 1), card(Ten, 2)},
+        {card(Eight, 2), card(Ace, 2)},
+        {card(Nine, 1), card(Ten, 3)},
+        {card(Nine, 2), card(Ace, 3)}}},
       {"value 10 or more, not the user's discard, lower row too",
        1,
        kThreeLow,
        kMixedPack,
-       {card(N7, 4), card(N8, 4), card(N9, 3)},
-       {{card(N7, 4), card(N10, 1)}, {card(N8, 4), card(J, 4)}, {card(N9, 3), card(Q, 4)}}},
-      {"nothing takeable", 2, kThreeLow, kMixedPack, {card(N7, 4), card(N8, 4), card(N9, 3)}, {}},
+       {card(Seven, 4), card(Eight, 4), card(Nine, 3)},
+       {{card(Seven, 4), card(Ten, 1)}, {card(Eight, 4), card(Jack, 4)}, {card(Nine, 3), card(Queen, 4)}}},
+      {"nothing takeable", 2, kThreeLow, kMixedPack, {card(Seven, 4), card(Eight, 4), card(Nine, 3)}, {}},
   };
   for (const Case& c : cases) {
     TestGame t;
     Game& g = t.game;
     dealFixed(g, c.dealer, c.computer, c.pack);
-    g.carta[card(A, 4)].mark = "1";
-    g.carta[card(K, 4)].mark = "2";
+    g.carta[card(Ace, 4)].mark = "1";
+    g.carta[card(King, 4)].mark = "2";
     if (c.swaps.empty()) {  // only the discards are high
       for (int k : {4, 6, 8}) g.carta[g.tablePack[k]].mark = k == 4 ? "1" : "2";
     }
@@ -137,7 +139,7 @@ TEST(UserExchange, OkWithNothingLiftedEndsTheExchangeWithNothingExchanged) {
   const auto packBefore = g.tablePack;
   script(t, {[&g] {
            EXPECT_TRUE(g.LblOK.visible);
-           EXPECT_EQ(g.phase, "Scambio Carte");
+           EXPECT_EQ(g.phase, kExchangePhase);
            LblOK_Click(g);
          }});
   Task<> task = showPackAndExchange(g, 1);

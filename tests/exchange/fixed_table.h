@@ -19,7 +19,6 @@
 
 namespace rov::test {
 
-enum Rank { A = 1, N7 = 7, N8, N9, N10, J, Q, K };
 inline int card(int rank, int suit) { return cardOf(rank, suit); }
 
 inline void layOutTable(Game& g) {

@@ -134,13 +134,13 @@ TEST_P(FreshTable, RaisedLoweredExchangedGatheredAndTakenCardsLeaveNoTrace) {
   Game& g = t.game;
   int step = 0;
   t.waiter.actor = [&]() -> bool {
-    if (g.phase == "Scelta Cartaro") {
+    if (g.phase == kDealerChoicePhase) {
       clickAt(g, g.centerX, g.centerY);
       return true;
     }
     ++step;
     if (step == 1) {  // the declaration list, after the deal
-      EXPECT_EQ(g.phase, "Selezione");
+      EXPECT_EQ(g.phase, kSelectionPhase);
       clickUserSlot(g, 3);
       clickUserSlot(g, 5);
       expectFresh("two cards raised", [&](Scene& s) { s.userRow(g); }, {"the user's row"});
@@ -151,7 +151,7 @@ TEST_P(FreshTable, RaisedLoweredExchangedGatheredAndTakenCardsLeaveNoTrace) {
       return true;
     }
     if (step == 2) {  // the exchange waits for "OK"
-      EXPECT_EQ(g.phase, "Scambio Carte");
+      EXPECT_EQ(g.phase, kExchangePhase);
       clickUserSlot(g, 11);
       clickPackCell(g, 2);
       clickPackCell(g, 1);
@@ -166,7 +166,7 @@ TEST_P(FreshTable, RaisedLoweredExchangedGatheredAndTakenCardsLeaveNoTrace) {
       return true;
     }
     if (step == 3) {  // the first trick waits for the user's card
-      EXPECT_EQ(g.phase, "Gioco");
+      EXPECT_EQ(g.phase, kTrickPhase);
       expectFresh("the pack closed after the exchange",
                   [&](Scene& s) {
                     s.userRow(g);
@@ -195,7 +195,7 @@ TEST_P(FreshTable, TheComputersShownAndExchangedCardsLeaveNoTrace) {
   Game& g = t.game;
   int step = 0;
   t.waiter.actor = [&]() -> bool {
-    if (g.phase == "Scelta Cartaro") {
+    if (g.phase == kDealerChoicePhase) {
       clickAt(g, g.centerX, g.centerY);
       return true;
     }
@@ -206,7 +206,7 @@ TEST_P(FreshTable, TheComputersShownAndExchangedCardsLeaveNoTrace) {
       return true;
     }
     if (step == 2) {  // the computer has led the first trick
-      EXPECT_EQ(g.phase, "Gioco");
+      EXPECT_EQ(g.phase, kTrickPhase);
       expectFresh("the computer's hand face down again after its exchange",
                   [&](Scene& s) {
                     s.computerRow(g);

@@ -23,10 +23,11 @@ namespace rov::test {
 namespace {
 
 // The computer's twelve and the pack; the user holds the twelve left: Hearts and Diamonds among them.
-const std::vector<int> kComputer = {card(A, 1), card(N7, 3), card(N8, 3), card(N9, 3), card(N10, 3), card(J, 3),
-                                    card(Q, 3), card(K, 3),  card(A, 3),  card(N7, 4), card(N8, 4),  card(N9, 4)};
-const std::vector<int> kPack = {card(N10, 4), card(J, 4),  card(Q, 4),  card(K, 4),
-                                card(A, 4),   card(N7, 1), card(N8, 1), card(N7, 2)};
+const std::vector<int> kComputer = {card(Ace, 1), card(Seven, 3), card(Eight, 3), card(Nine, 3),
+                                    card(Ten, 3), card(Jack, 3),  card(Queen, 3), card(King, 3),
+                                    card(Ace, 3), card(Seven, 4), card(Eight, 4), card(Nine, 4)};
+const std::vector<int> kPack = {card(Ten, 4), card(Jack, 4),  card(Queen, 4), card(King, 4),
+                                card(Ace, 4), card(Seven, 1), card(Eight, 1), card(Seven, 2)};
 
 class GuidanceWindow : public ::testing::Test, protected WindowedGame {
  protected:
@@ -39,8 +40,8 @@ class GuidanceWindow : public ::testing::Test, protected WindowedGame {
     game.phase = kTrickPhase;
     game.trickLeader = 2;
     game.hands[2][1] += kPlayed;
-    game.trickCards = {0, 0, static_cast<std::uint8_t>(card(A, 1))};
-    placeCard(game, card(A, 1), trickLeft(game), computerTrickTop(game));
+    game.trickCards = {0, 0, static_cast<std::uint8_t>(card(Ace, 1))};
+    placeCard(game, card(Ace, 1), trickLeft(game), computerTrickTop(game));
     task.emplace([](Game& g) -> Task<> { co_await g.waitUntil([&g] { return g.chosenCard != 0; }); }(game));
     waiter.actor = [] { return false; };
     waiter.run(*task);
@@ -115,7 +116,7 @@ TEST_F(GuidanceWindow, TheLineLiesUnderTheTableAndSaysWhatTheGameWaitsFor) {
 
   // The line keeps its height when it has nothing to say, so the table does not jump.
   const QSize viewSize = window.view().size();
-  game.chosenCard = card(N7, 1);  // answered: the game is about to move
+  game.chosenCard = card(Seven, 1);  // answered: the game is about to move
   settle();
   EXPECT_EQ(line.text(), QString());
   EXPECT_EQ(window.view().size(), viewSize);
@@ -169,7 +170,7 @@ TEST_F(GuidanceWindow, PlayableCardsGreyTheEntriesTheRaisedCardsCannotSupport) {
   for (int i = 0; i < 8; ++i) game.List1.entries[i] = std::string(declarationWords[i + 1]);
   game.playableCards = true;
   // Hearts Nine, Ten and Jack raised: a straight and a suit, not White nor a set.
-  for (int c : {card(N9, 1), card(N10, 1), card(J, 1)}) game.carta[c].top -= kLift;
+  for (int c : {card(Nine, 1), card(Ten, 1), card(Jack, 1)}) game.carta[c].top -= kLift;
   task.emplace(Scelgo_Dichiarazione(game));
   waiter.actor = [] { return false; };
   waiter.run(*task);

@@ -26,7 +26,6 @@
 namespace rov::test {
 namespace {
 
-enum Rank { Ace = 1, Seven = 7, Eight, Nine, Ten, Jack, Queen, King };
 int card(int rank, int suit) { return cardOf(rank, suit); }
 
 // The cards the drawing shows lifted out of the row whose top is rowTop (a card's last

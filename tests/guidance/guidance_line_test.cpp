@@ -13,10 +13,12 @@ namespace rov::test {
 namespace {
 
 // Hearts Ten to King and low cards: the user holds Hearts but no Spades.
-const std::vector<int> kUser = {card(N10, 1), card(J, 1),  card(Q, 1),  card(K, 1),  card(N7, 1), card(N7, 2),
-                                card(N7, 3),  card(N8, 2), card(N9, 2), card(N8, 3), card(N9, 3), card(A, 2)};
-const std::vector<int> kComputer = {card(A, 1),  card(N8, 1), card(N10, 2), card(J, 2),   card(Q, 2), card(K, 2),
-                                    card(N7, 4), card(N8, 4), card(N9, 4),  card(N10, 4), card(J, 4), card(Q, 4)};
+const std::vector<int> kUser = {card(Ten, 1),   card(Jack, 1),  card(Queen, 1), card(King, 1),
+                                card(Seven, 1), card(Seven, 2), card(Seven, 3), card(Eight, 2),
+                                card(Nine, 2),  card(Eight, 3), card(Nine, 3),  card(Ace, 2)};
+const std::vector<int> kComputer = {card(Ace, 1),   card(Eight, 1), card(Ten, 2),   card(Jack, 2),
+                                    card(Queen, 2), card(King, 2),  card(Seven, 4), card(Eight, 4),
+                                    card(Nine, 4),  card(Ten, 4),   card(Jack, 4),  card(Queen, 4)};
 
 void lift(Game& g, int c) { g.carta[c].top -= kLift; }
 
@@ -75,7 +77,8 @@ TEST(GuidanceLine, EachStateHasItsSentence) {
        "Answer the computer's declaration: choose Ok, or raise cards of one suit and choose Equal or Not enough."},
       {"an answer to a poker", M::AwaitingUser, choosing(D::TrisOrPoker),
        "Answer the computer's declaration: choose Ok, or raise your set and choose Show."},
-      {"a choice being checked", M::AwaitingUser, [&](Game& g) { choosing(D::None)(g), g.inputLocked = 100; }, ""},
+      {"a choice being checked", M::AwaitingUser, [&](Game& g) { choosing(D::None)(g), g.inputLocked = kInputLocked; },
+       ""},
       {"an exchange, nothing lifted", M::AwaitingUser, exchanging,
        "Lift as many cards of the pack as of your hand, then click OK (lifted: 0 of your hand, 0 of the pack)."},
       {"an exchange, two and one lifted", M::AwaitingUser,
@@ -85,19 +88,19 @@ TEST(GuidanceLine, EachStateHasItsSentence) {
        },
        "Lift as many cards of the pack as of your hand, then click OK (lifted: 2 of your hand, 1 of the pack)."},
       {"the user leads", M::AwaitingUser, trick(1, 0), "Play a card: click it in your hand."},
-      {"a Heart led, Hearts held", M::AwaitingUser, trick(2, card(A, 1)),
+      {"a Heart led, Hearts held", M::AwaitingUser, trick(2, card(Ace, 1)),
        "Play a card of Hearts: you must follow the led suit."},
-      {"a Spade led, no Spades", M::AwaitingUser, trick(2, card(Q, 4)), "Play any card: you have no Spades."},
+      {"a Spade led, no Spades", M::AwaitingUser, trick(2, card(Queen, 4)), "Play any card: you have no Spades."},
       {"a Heart led, the Hearts played", M::AwaitingUser,
        [&](Game& g) {
-         trick(2, card(A, 1))(g);
+         trick(2, card(Ace, 1))(g);
          for (int s = 1; s <= 12; ++s)
            if (Seme(g.hands[1][s]) == Hearts) g.hands[1][s] += kPlayed;
        },
        "Play any card: you have no Hearts."},
       {"the result window", M::AwaitingUser,
        [](Game& g) {
-         g.phase = kTrickPhase, g.inputLocked = 100;
+         g.phase = kTrickPhase, g.inputLocked = kInputLocked;
          for (int p = 1; p <= 2; ++p)
            for (int s = 1; s <= 12; ++s) g.hands[p][s] += kPlayed;
        },

@@ -127,7 +127,7 @@ TEST(PlayableCards, TheGreyedEntriesAreExactlyThoseTheTurnRefuses) {
     for (int c = 1; c <= kCards; ++c) pack[c - 1] = c;
     std::shuffle(pack.begin(), pack.end(), rng);
     // Every fifth scene the user holds no face card: a hand for "White".
-    if (scene % 5 == 0) std::stable_partition(pack.begin(), pack.end(), [](int c) { return ValCarta(c) < J; });
+    if (scene % 5 == 0) std::stable_partition(pack.begin(), pack.end(), [](int c) { return ValCarta(c) < Jack; });
     const std::vector<int> user(pack.begin(), pack.begin() + 12), computer(pack.begin() + 12, pack.begin() + 24);
     const int computerCode =
         std::array{D::None, D::None, D::White, D::SameSuit, D::SameSuit, D::TrisOrPoker}[rng() % 6];

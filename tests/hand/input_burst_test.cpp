@@ -63,7 +63,7 @@ int slotWhere(const Game& g, const std::function<bool(int)>& want) {
 void clickPack(Game& g) { clickAt(g, g.centerX, g.centerY); }
 
 bool userToPlay(const TestGame& t) {
-  return t.game.phase == "Gioco" && t.game.inputLocked == 0 && t.waiter.waitPending() && !t.table.messageOpen();
+  return t.game.phase == kTrickPhase && t.game.inputLocked == 0 && t.waiter.waitPending() && !t.table.messageOpen();
 }
 
 // What a burst noted for the check: cards clicked, by their number.
@@ -86,7 +86,7 @@ TEST(InputBurst, EveryWaitTakesTheFirstAnswerOfABurstAndIgnoresTheRest) {
       {"the computer's cut card",
        userAdversary,
        handPack(false),
-       [](TestGame& t) { return t.game.phase == "Scelta Cartaro" && t.game.turnPlayer == 2; },
+       [](TestGame& t) { return t.game.phase == kDealerChoicePhase && t.game.turnPlayer == 2; },
        {},
        [](TestGame& t, Noted&) {
          for (int i = 0; i < 3; ++i) clickPack(t.game);
@@ -99,7 +99,7 @@ TEST(InputBurst, EveryWaitTakesTheFirstAnswerOfABurstAndIgnoresTheRest) {
       {"the user's cut card",
        userAdversary,
        handPack(false),
-       [](TestGame& t) { return t.game.phase == "Scelta Cartaro" && t.game.turnPlayer == 1; },
+       [](TestGame& t) { return t.game.phase == kDealerChoicePhase && t.game.turnPlayer == 1; },
        {},
        [](TestGame& t, Noted&) {
          for (int i = 0; i < 3; ++i) clickPack(t.game);
@@ -240,7 +240,7 @@ TEST(InputBurst, EveryWaitTakesTheFirstAnswerOfABurstAndIgnoresTheRest) {
        },
        [](TestGame& t, const Noted&) {
          EXPECT_EQ(t.game.handNumber, 2);  // the next hand, not a new match nor a replay
-         EXPECT_NE(t.game.phase, "Scelta Cartaro");
+         EXPECT_NE(t.game.phase, kDealerChoicePhase);
          EXPECT_EQ(t.game.dealer, 1);
        }},
       {"the result window's menu: the replay first",
@@ -255,7 +255,7 @@ TEST(InputBurst, EveryWaitTakesTheFirstAnswerOfABurstAndIgnoresTheRest) {
        },
        [](TestGame& t, const Noted&) {
          EXPECT_EQ(t.game.handNumber, 1);  // the same hand again, same dealer
-         EXPECT_NE(t.game.phase, "Scelta Cartaro");
+         EXPECT_NE(t.game.phase, kDealerChoicePhase);
          EXPECT_EQ(t.game.dealer, 2);
          EXPECT_EQ(t.game.dealtPack, handPack(false));
        }},
@@ -292,7 +292,7 @@ Task<> takeOneCard(Game& g, int& taken) {
   g.chosenCard = 0;
   co_await g.waitUntil([&g] { return g.chosenCard != 0; });
   taken = g.chosenCard;
-  g.inputLocked = 100;
+  g.inputLocked = kInputLocked;
 }
 
 TEST(InputBurst, TwoPressesPostedTogetherToTheWindowPlayOneCard) {
@@ -310,7 +310,7 @@ TEST(InputBurst, TwoPressesPostedTogetherToTheWindowPlayOneCard) {
   layOutTable(g);
   for (int s = 1; s <= 12; ++s) g.hands[1][s] = static_cast<std::uint8_t>(s);
   Ridisegno_Carte(g);
-  g.phase = "Gioco";
+  g.phase = kTrickPhase;
   g.trickLeader = 1;
   g.inputLocked = 0;
   int taken = 0;

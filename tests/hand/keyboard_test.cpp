@@ -332,7 +332,7 @@ TEST(Keyboard, TheFocusWalksOnlyThePlacesThatHoldSomethingToActOn) {
     g.dealer = static_cast<std::uint8_t>(s.dealer);
     g.LblOK.visible = s.okShown;
     g.List1.left = s.listShown ? 600 : kAway;
-    g.inputLocked = 100;  // only the focus may move: nothing is pressed
+    g.inputLocked = kInputLocked;  // only the focus may move: nothing is pressed
     const KeyFocus f = keyDown(g, s.from, s.key);
     EXPECT_EQ(f.on, s.on);
     const int at = f.on == On::Hand ? f.slot : f.on == On::Pack ? f.pack : f.on == On::List ? f.row : 0;

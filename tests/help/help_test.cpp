@@ -51,8 +51,8 @@ TEST(Help, InfoTwiceShowsThenHides) {
 }
 
 TEST(Help, AClickOnTheTableHidesBothInEveryPhase) {
-  for (const char* phase : {"", "Scelta Cartaro", "Dai Carte", "Selezione", "Scambio Carte", "Gioco"}) {
-    for (std::int16_t locked : {0, 100}) {
+  for (const char* phase : {"", kDealerChoicePhase, kDealPhase, kSelectionPhase, kExchangePhase, kTrickPhase}) {
+    for (std::int16_t locked : {std::int16_t{0}, kInputLocked}) {
       test::TestGame t;
       t.game.phase = phase;
       t.game.inputLocked = locked;

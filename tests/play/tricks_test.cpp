@@ -39,7 +39,7 @@ void setUpHand(TestGame& t, const HandRow& user, const HandRow& computer, int de
   g.turnPlayer = g.trickLeader = static_cast<std::uint8_t>(dealer == 1 ? 2 : 1);
   g.hands[1] = user;
   g.hands[2] = computer;
-  g.phase = "Dai Carte";
+  g.phase = kDealPhase;
   Ridisegno_Carte(g);
   Ridisegno_Dorsi(g);
 }

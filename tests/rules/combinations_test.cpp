@@ -9,7 +9,6 @@
 namespace rov::test {
 namespace {
 
-enum Rank { A = 1, N7 = 7, N8, N9, N10, J, Q, K };
 struct C {
   int rank, suit;
 };
@@ -25,12 +24,12 @@ HandRow handOf(const std::vector<C>& cards) {
 }
 
 TEST(Combinations, WhiteTestFailsOnAnyJackQueenOrKing) {
-  const std::vector<C> aceNoFace = {{A, 1},  {A, 2},  {A, 3},  {A, 4},  {N10, 1}, {N10, 2},
-                                    {N9, 1}, {N9, 2}, {N8, 1}, {N8, 2}, {N7, 1},  {N7, 2}};
+  const std::vector<C> aceNoFace = {{Ace, 1},  {Ace, 2},  {Ace, 3},   {Ace, 4},   {Ten, 1},   {Ten, 2},
+                                    {Nine, 1}, {Nine, 2}, {Eight, 1}, {Eight, 2}, {Seven, 1}, {Seven, 2}};
   struct Case {
     int replaced;  // rank put in place of the Seven of Diamonds, 0: none
     bool white;
-  } cases[] = {{0, true}, {J, false}, {Q, false}, {K, false}};
+  } cases[] = {{0, true}, {Jack, false}, {Queen, false}, {King, false}};
   for (const Case& c : cases) {
     std::vector<C> hand = aceNoFace;
     if (c.replaced) hand.back() = {c.replaced, 3};
@@ -39,26 +38,56 @@ TEST(Combinations, WhiteTestFailsOnAnyJackQueenOrKing) {
 }
 
 TEST(Combinations, SuitTotalsSumPointValuesPerSuit) {
-  const SuitTotals t = suitTotals(
-      handOf({{A, 1}, {K, 1}, {N7, 1}, {N10, 2}, {N9, 2}, {N8, 3}, {N7, 3}, {J, 4}, {Q, 4}, {K, 4}, {A, 4}, {N9, 4}}));
+  const SuitTotals t = suitTotals(handOf({{Ace, 1},
+                                          {King, 1},
+                                          {Seven, 1},
+                                          {Ten, 2},
+                                          {Nine, 2},
+                                          {Eight, 3},
+                                          {Seven, 3},
+                                          {Jack, 4},
+                                          {Queen, 4},
+                                          {King, 4},
+                                          {Ace, 4},
+                                          {Nine, 4}}));
   EXPECT_EQ(t.total, (SuitTable{0, 28, 19, 15, 50}));
   EXPECT_EQ(t.count, (SuitTable{0, 3, 2, 2, 5}));
 }
 
 TEST(Combinations, RunScanKeepsTheLastRunOfASuitAndNeverCountsTheAce) {
   // Hearts 7-8-9-10 then Queen-King; Spades Seven to Queen.
-  Runs r = runScan(handOf(
-      {{N7, 1}, {N8, 1}, {N9, 1}, {N10, 1}, {Q, 1}, {K, 1}, {N7, 4}, {N8, 4}, {N9, 4}, {N10, 4}, {J, 4}, {Q, 4}}));
+  Runs r = runScan(handOf({{Seven, 1},
+                           {Eight, 1},
+                           {Nine, 1},
+                           {Ten, 1},
+                           {Queen, 1},
+                           {King, 1},
+                           {Seven, 4},
+                           {Eight, 4},
+                           {Nine, 4},
+                           {Ten, 4},
+                           {Jack, 4},
+                           {Queen, 4}}));
   EXPECT_EQ(r.length[1], 2);
-  EXPECT_EQ(r.top[1], cardOf(K, 1));
+  EXPECT_EQ(r.top[1], cardOf(King, 1));
   EXPECT_EQ(r.length[4], 6);
   EXPECT_EQ(r.bestSuit, 4);
 
   // Spades Seven to King and the Ace.
-  r = runScan(
-      handOf({{N7, 4}, {N8, 4}, {N9, 4}, {N10, 4}, {J, 4}, {Q, 4}, {K, 4}, {A, 4}, {N7, 1}, {N9, 1}, {J, 2}, {A, 3}}));
+  r = runScan(handOf({{Seven, 4},
+                      {Eight, 4},
+                      {Nine, 4},
+                      {Ten, 4},
+                      {Jack, 4},
+                      {Queen, 4},
+                      {King, 4},
+                      {Ace, 4},
+                      {Seven, 1},
+                      {Nine, 1},
+                      {Jack, 2},
+                      {Ace, 3}}));
   EXPECT_EQ(r.length[4], 7);
-  EXPECT_EQ(r.top[4], cardOf(K, 4));
+  EXPECT_EQ(r.top[4], cardOf(King, 4));
   EXPECT_EQ(r.bestSuit, 4);
   EXPECT_EQ(straightPoints[r.length[r.bestSuit]], 17);
 }
@@ -66,9 +95,19 @@ TEST(Combinations, RunScanKeepsTheLastRunOfASuitAndNeverCountsTheAce) {
 TEST(Combinations, RunScanPrefersTheLowerSuitAtEqualLengthAndKeepsOldTops) {
   SuitTable earlierTops{};
   earlierTops[3] = 99;  // from an earlier hand: a suit without a run of two keeps it
-  const Runs r = runScan(
-      handOf({{N7, 2}, {N8, 2}, {N9, 2}, {J, 4}, {Q, 4}, {K, 4}, {N7, 1}, {N9, 1}, {J, 1}, {A, 1}, {N8, 3}, {K, 3}}),
-      earlierTops);
+  const Runs r = runScan(handOf({{Seven, 2},
+                                 {Eight, 2},
+                                 {Nine, 2},
+                                 {Jack, 4},
+                                 {Queen, 4},
+                                 {King, 4},
+                                 {Seven, 1},
+                                 {Nine, 1},
+                                 {Jack, 1},
+                                 {Ace, 1},
+                                 {Eight, 3},
+                                 {King, 3}}),
+                         earlierTops);
   EXPECT_EQ(r.length[2], 3);
   EXPECT_EQ(r.length[4], 3);
   EXPECT_EQ(r.bestSuit, 2);
@@ -76,14 +115,14 @@ TEST(Combinations, RunScanPrefersTheLowerSuitAtEqualLengthAndKeepsOldTops) {
 }
 
 TEST(Combinations, SetSearchReportsTheFirstSetInSlotOrder) {
-  const std::vector<C> twoPokers = {{N10, 1}, {N10, 2}, {N10, 3}, {N10, 4}, {A, 1},  {A, 2},
-                                    {A, 3},   {A, 4},   {N7, 1},  {N8, 2},  {N9, 3}, {N7, 4}};
-  const std::vector<C> pokerOfKings = {{K, 1},  {K, 2},  {K, 3},  {K, 4},  {N7, 1}, {N8, 1},
-                                       {N9, 1}, {N7, 2}, {N8, 2}, {N9, 2}, {N7, 3}, {N8, 3}};
-  const std::vector<C> trisOfQueens = {{Q, 1},  {Q, 2},  {Q, 3},  {J, 4},  {N7, 1}, {N8, 1},
-                                       {N9, 1}, {N7, 2}, {N8, 2}, {N9, 2}, {N7, 3}, {N8, 3}};
-  const std::vector<C> nothingHigh = {{N7, 1}, {N8, 1}, {N9, 1}, {N7, 2}, {N8, 2}, {N9, 2},
-                                      {N7, 3}, {N8, 3}, {N9, 3}, {N7, 4}, {N8, 4}, {N9, 4}};
+  const std::vector<C> twoPokers = {{Ten, 1}, {Ten, 2}, {Ten, 3},   {Ten, 4},   {Ace, 1},  {Ace, 2},
+                                    {Ace, 3}, {Ace, 4}, {Seven, 1}, {Eight, 2}, {Nine, 3}, {Seven, 4}};
+  const std::vector<C> pokerOfKings = {{King, 1}, {King, 2},  {King, 3},  {King, 4}, {Seven, 1}, {Eight, 1},
+                                       {Nine, 1}, {Seven, 2}, {Eight, 2}, {Nine, 2}, {Seven, 3}, {Eight, 3}};
+  const std::vector<C> trisOfQueens = {{Queen, 1}, {Queen, 2}, {Queen, 3}, {Jack, 4}, {Seven, 1}, {Eight, 1},
+                                       {Nine, 1},  {Seven, 2}, {Eight, 2}, {Nine, 2}, {Seven, 3}, {Eight, 3}};
+  const std::vector<C> nothingHigh = {{Seven, 1}, {Eight, 1}, {Nine, 1}, {Seven, 2}, {Eight, 2}, {Nine, 2},
+                                      {Seven, 3}, {Eight, 3}, {Nine, 3}, {Seven, 4}, {Eight, 4}, {Nine, 4}};
   struct Case {
     const char* name;
     const std::vector<C>& hand;
@@ -91,9 +130,9 @@ TEST(Combinations, SetSearchReportsTheFirstSetInSlotOrder) {
     int chosen;  // CardId, 0 none
     int count;   // the size reported; 9 stands for "the last count, left as it was"
   } cases[] = {
-      {"two pokers, search for 4", twoPokers, 4, cardOf(N10, 1), 4},
-      {"poker, search for 3 reports its second card", pokerOfKings, 3, cardOf(K, 2), 3},
-      {"tris of Queens", trisOfQueens, 3, cardOf(Q, 1), 3},
+      {"two pokers, search for 4", twoPokers, 4, cardOf(Ten, 1), 4},
+      {"poker, search for 3 reports its second card", pokerOfKings, 3, cardOf(King, 2), 3},
+      {"tris of Queens", trisOfQueens, 3, cardOf(Queen, 1), 3},
       {"tris, search for 4 finds nothing", trisOfQueens, 4, 0, 1},
       {"no card of value 10 or more", nothingHigh, 3, 0, 9},
   };
@@ -107,16 +146,16 @@ TEST(Combinations, SetSearchReportsTheFirstSetInSlotOrder) {
 
 TEST(Combinations, RankSortOrdersTheSelection) {
   Pack cards{};
-  cards[1] = static_cast<std::int16_t>(cardOf(Q, 2));
-  cards[2] = static_cast<std::int16_t>(cardOf(N10, 2));
-  cards[3] = static_cast<std::int16_t>(cardOf(J, 2));
-  cards[4] = static_cast<std::int16_t>(cardOf(N7, 1));  // beyond N: stays
+  cards[1] = static_cast<std::int16_t>(cardOf(Queen, 2));
+  cards[2] = static_cast<std::int16_t>(cardOf(Ten, 2));
+  cards[3] = static_cast<std::int16_t>(cardOf(Jack, 2));
+  cards[4] = static_cast<std::int16_t>(cardOf(Seven, 1));  // beyond N: stays
   ord_scale(cards, 3);
   EXPECT_EQ(cards[0], 0);
-  EXPECT_EQ(cards[1], cardOf(N10, 2));
-  EXPECT_EQ(cards[2], cardOf(J, 2));
-  EXPECT_EQ(cards[3], cardOf(Q, 2));
-  EXPECT_EQ(cards[4], cardOf(N7, 1));
+  EXPECT_EQ(cards[1], cardOf(Ten, 2));
+  EXPECT_EQ(cards[2], cardOf(Jack, 2));
+  EXPECT_EQ(cards[3], cardOf(Queen, 2));
+  EXPECT_EQ(cards[4], cardOf(Seven, 1));
 }
 
 TEST(Combinations, ComparisonRules) {
@@ -128,15 +167,15 @@ TEST(Combinations, ComparisonRules) {
       {"higher sum wins a point per card", sumOutcome(45, 5, 40, 4), Outcome{1, 5}},
       {"computer's higher sum", sumOutcome(40, 5, 45, 6), Outcome{2, 6}},
       {"equal sums: nobody scores", sumOutcome(40, 5, 40, 4), Outcome{0, 0}},
-      {"longer straight", straightOutcome(4, cardOf(J, 1), 5, cardOf(J, 2)), Outcome{2, 5}},
-      {"equal length, higher top", straightOutcome(5, cardOf(K, 1), 5, cardOf(J, 2)), Outcome{1, 5}},
-      {"equal length and top", straightOutcome(3, cardOf(Q, 1), 3, cardOf(Q, 3)), Outcome{0, 0}},
-      {"six cards", straightOutcome(3, cardOf(K, 1), 6, cardOf(Q, 2)), Outcome{2, 16}},
-      {"seven cards", straightOutcome(7, cardOf(K, 4), 3, cardOf(K, 1)), Outcome{1, 17}},
-      {"poker beats tris", setOutcome(3, cardOf(A, 1), 4, cardOf(N10, 1)), Outcome{2, 14}},
-      {"equal size: point value", setOutcome(3, cardOf(A, 1), 3, cardOf(K, 1)), Outcome{1, 3}},
-      {"equal value: King over Queen", setOutcome(3, cardOf(K, 1), 3, cardOf(Q, 2)), Outcome{1, 3}},
-      {"user's Nines lose to any tris", setOutcome(3, cardOf(N9, 1), 3, cardOf(N10, 2)), Outcome{2, 3}},
+      {"longer straight", straightOutcome(4, cardOf(Jack, 1), 5, cardOf(Jack, 2)), Outcome{2, 5}},
+      {"equal length, higher top", straightOutcome(5, cardOf(King, 1), 5, cardOf(Jack, 2)), Outcome{1, 5}},
+      {"equal length and top", straightOutcome(3, cardOf(Queen, 1), 3, cardOf(Queen, 3)), Outcome{0, 0}},
+      {"six cards", straightOutcome(3, cardOf(King, 1), 6, cardOf(Queen, 2)), Outcome{2, 16}},
+      {"seven cards", straightOutcome(7, cardOf(King, 4), 3, cardOf(King, 1)), Outcome{1, 17}},
+      {"poker beats tris", setOutcome(3, cardOf(Ace, 1), 4, cardOf(Ten, 1)), Outcome{2, 14}},
+      {"equal size: point value", setOutcome(3, cardOf(Ace, 1), 3, cardOf(King, 1)), Outcome{1, 3}},
+      {"equal value: King over Queen", setOutcome(3, cardOf(King, 1), 3, cardOf(Queen, 2)), Outcome{1, 3}},
+      {"user's Nines lose to any tris", setOutcome(3, cardOf(Nine, 1), 3, cardOf(Ten, 2)), Outcome{2, 3}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
 }

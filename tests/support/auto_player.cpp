@@ -186,7 +186,7 @@ bool autoPlay(Game& g, HeadlessSheet& sheet) {
     return true;
   }
   if (listShown(g)) return declare(g);
-  if (g.inputLocked == 100) return false;
+  if (g.inputLocked == kInputLocked) return false;
   if (g.phase == kDealerChoicePhase) {
     clickAt(g, g.centerX, g.centerY);
     return true;
