@@ -248,7 +248,8 @@ QPainterPath makeGlyph(int rank, double stroke) {
 void drawRank(QPainter& p, int rank, double x, double top, double height, const QColor& colour) {
   const double pixel = pixelInUnits(p);
   const bool usualWeight = pixel / height <= kGlyphStroke;
-  static QPainterPath glyphs[King + 1];  // by rank; the usual weight, built once: shaping the strokes is the slow part
+  // By rank, at the usual weight, built once: shaping the strokes is the slow part.
+  static QPainterPath glyphs[King + 1];
   QPainterPath& usual = glyphs[rank];
   if (usualWeight && usual.isEmpty()) usual = makeGlyph(rank, kGlyphStroke);
   const QPainterPath g = usualWeight ? usual : makeGlyph(rank, pixel / height);
