@@ -88,10 +88,11 @@ def main(program, empty_program):
         time.sleep(0.5)
         s.key(s.table, "Return")
         wait_for("no stream once the music is \"None\"", lambda: not server.streams(), 60, 0.2)
-        time.sleep(2)
+        wait_for("no connection once nothing sounds", lambda: server.game_connections() == 0, 60, 0.2)
         game, srv, win = measure(pids)
         print("music None: game %.2f %%, sound server %.2f %%, together %.2f %% of one core; "
-              "an empty Qt window %.2f %%; streams open: %d" % (game, srv, game + srv, win, len(server.streams())))
+              "an empty Qt window %.2f %%; streams open: %d, connections of the game: %d"
+              % (game, srv, game + srv, win, len(server.streams()), server.game_connections()))
         return 0
     finally:
         if empty:

@@ -149,11 +149,11 @@ std::optional<double> midiLengthSeconds(std::string_view bytes) {
   return seconds;
 }
 
-std::optional<int> pieceMilliseconds(double seconds) {
+std::optional<int> pieceMilliseconds(double seconds, int shortestMs) {
   if (!(seconds > 0)) return std::nullopt;  // also NaN
   const double ms = std::ceil(seconds * 1000);
   if (!(ms <= std::numeric_limits<int>::max())) return std::nullopt;  // also infinity
-  return std::max(static_cast<int>(ms), kShortestPieceMs);
+  return std::max(static_cast<int>(ms), shortestMs);
 }
 
 }  // namespace rov

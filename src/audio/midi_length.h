@@ -17,8 +17,8 @@ std::optional<double> midiLengthSeconds(std::string_view bytes);
 inline constexpr int kShortestPieceMs = 1000;
 
 // The time a piece of the given length takes, in milliseconds for a timer, at
-// least kShortestPieceMs; nothing for a piece of no length (nothing to play) or
-// one whose milliseconds do not fit a timer's count.
-std::optional<int> pieceMilliseconds(double seconds);
+// least shortestMs; nothing for a piece of no length (nothing to play) or one
+// whose milliseconds do not fit a timer's count.
+std::optional<int> pieceMilliseconds(double seconds, int shortestMs = kShortestPieceMs);
 
 }  // namespace rov

@@ -40,7 +40,7 @@ constexpr int kVoices = 128;
 class MusicEngine final : public QObject {
   Q_OBJECT
  public:
-  void init(QStringList soundfonts, std::shared_ptr<PulseOutput> output);
+  void init(QStringList soundfonts, std::shared_ptr<PulseOutput> output, int shortestPieceMs);
   void open(QString file);
   void play(quint64 generation);
   void close();
@@ -63,8 +63,9 @@ class MusicEngine final : public QObject {
   fluid_synth_t* synth_ = nullptr;
   QTimer* timer_ = nullptr;  // keeps time when nothing is heard
   QString file_;
-  std::string bytes_;       // the piece as read, handed to FluidSynth from memory
-  int lengthMs_ = -1;       // < 0: the piece cannot be played and is skipped
+  std::string bytes_;  // the piece as read, handed to FluidSynth from memory
+  int lengthMs_ = -1;  // < 0: the piece cannot be played and is skipped
+  int shortestMs_ = kShortestPieceMs;
   quint64 generation_ = 0;  // of the last play
   std::set<QString> reported_;
   // Changed only under the output's lock, read by render and onTick under it.
@@ -73,7 +74,8 @@ class MusicEngine final : public QObject {
   bool endSent_ = false;
 };
 
-void MusicEngine::init(QStringList soundfonts, std::shared_ptr<PulseOutput> output) {
+void MusicEngine::init(QStringList soundfonts, std::shared_ptr<PulseOutput> output, int shortestPieceMs) {
+  shortestMs_ = shortestPieceMs;
   timer_ = new QTimer(this);
   timer_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this, [this] { emit ended(generation_); });
@@ -109,7 +111,7 @@ void MusicEngine::open(QString file) {
   std::string why;
   if (auto bytes = readRegularFile(QFile::encodeName(file).toStdString(), kMaxPieceBytes, why)) {
     const auto seconds = midiLengthSeconds(*bytes);
-    const auto ms = seconds ? pieceMilliseconds(*seconds) : std::nullopt;
+    const auto ms = seconds ? pieceMilliseconds(*seconds, shortestMs_) : std::nullopt;
     if (!seconds)
       why = QCoreApplication::translate("rov", "not a MIDI file").toStdString();
     else if (!ms)
@@ -141,10 +143,7 @@ void MusicEngine::play(quint64 generation) {
         playing = fluid_player_play(player_) == FLUID_OK;
       }
     }
-    if (playing) {
-      output_->startMusic([this](std::int16_t* out, int frames) { return render(out, frames); });
-      return;
-    }
+    if (playing && output_->startMusic([this](std::int16_t* out, int frames) { return render(out, frames); })) return;
     stop();
   }
   keepTime(generation);
@@ -152,7 +151,7 @@ void MusicEngine::play(quint64 generation) {
 
 void MusicEngine::keepTime(quint64 generation) {
   generation_ = generation;
-  timer_->start(lengthMs_ >= 0 ? lengthMs_ : kShortestPieceMs);  // a skipped piece still ends, without spinning
+  timer_->start(lengthMs_ >= 0 ? lengthMs_ : shortestMs_);  // a skipped piece still ends, without spinning
 }
 
 // On the output's thread, its lock held.
@@ -227,7 +226,8 @@ void MusicEngine::shutdown() {
 QtMusicPlayer::QtMusicPlayer(Setup setup, std::function<void(const std::string&)> report)
     : engine_(new MusicEngine), report_(std::move(report)) {
   if (setup.audio)
-    output_ = std::make_shared<PulseOutput>([e = engine_] { QMetaObject::invokeMethod(e, &MusicEngine::outputLost); });
+    output_ = std::make_shared<PulseOutput>([e = engine_] { QMetaObject::invokeMethod(e, &MusicEngine::outputLost); },
+                                            setup.serverIdleMs);
   engine_->moveToThread(&thread_);
   connect(engine_, &MusicEngine::ended, this, &QtMusicPlayer::engineEnded, Qt::QueuedConnection);
   connect(
@@ -238,7 +238,8 @@ QtMusicPlayer::QtMusicPlayer(Setup setup, std::function<void(const std::string&)
       Qt::QueuedConnection);
   thread_.setObjectName("music");
   thread_.start(QThread::LowPriority);
-  QMetaObject::invokeMethod(engine_, [e = engine_, fonts = setup.soundfonts, o = output_] { e->init(fonts, o); });
+  QMetaObject::invokeMethod(engine_, [e = engine_, fonts = setup.soundfonts, o = output_,
+                                      shortest = setup.shortestPieceMs] { e->init(fonts, o, shortest); });
 }
 
 QtMusicPlayer::~QtMusicPlayer() {

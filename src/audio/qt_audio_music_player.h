@@ -13,19 +13,22 @@
 #include <memory>
 #include <string>
 
+#include "audio/midi_length.h"
+#include "audio/qt_audio_pulse_output.h"
 #include "options/music.h"
 
 namespace rov {
 
 class MusicEngine;
-class PulseOutput;
 
 class QtMusicPlayer final : public QObject, public MusicDevice {
   Q_OBJECT
  public:
   struct Setup {
     QStringList soundfonts{"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
-    bool audio = true;  // false: never connect to a sound server, only keep time
+    bool audio = true;                        // false: never connect to a sound server, only keep time
+    int serverIdleMs = PulseOutput::kIdleMs;  // the connection closes after this long with nothing sounding
+    int shortestPieceMs = kShortestPieceMs;   // the least time a piece takes when time is only kept
   };
   // report receives each problem as one line, on the GUI thread.
   QtMusicPlayer(Setup setup, std::function<void(const std::string&)> report);

@@ -21,19 +21,10 @@ void wake(pa_context*, int, void* loop) { pa_threaded_mainloop_signal(static_cas
 PulseOutput::Lock::Lock(const PulseOutput& o) : loop_(o.loop_) { pa_threaded_mainloop_lock(loop_); }
 PulseOutput::Lock::~Lock() { pa_threaded_mainloop_unlock(loop_); }
 
-PulseOutput::PulseOutput(std::function<void()> lost) : lost_(std::move(lost)) {
+PulseOutput::PulseOutput(std::function<void()> lost, int idleMs)
+    : idleUs_(static_cast<std::uint64_t>(idleMs) * 1000), lost_(std::move(lost)) {
   loop_ = pa_threaded_mainloop_new();
-  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
-  pa_proplist* props = pa_proplist_new();
-  pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Rovagnolo");
-  pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "rovagnolo");
-  context_ = pa_context_new_with_proplist(api, "Rovagnolo", props);
-  pa_proplist_free(props);
-  pa_context_set_state_callback(context_, &PulseOutput::contextChanged, this);
-  // Never start a sound server: without one the game is silent, as it is without a device.
-  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) settled_ = true;
-  connectTimer_ =
-      pa_context_rttime_new(context_, pa_rtclock_now() + kConnectTimeoutUs, &PulseOutput::connectTimedOut, this);
+  connect();
   pa_threaded_mainloop_start(loop_);
 }
 
@@ -42,23 +33,58 @@ PulseOutput::~PulseOutput() {
   closeMusic();
   lost_ = nullptr;
   pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
-  if (connectTimer_) api->time_free(connectTimer_);
-  if (ready() && uploaded_) {
+  if (idleTimer_) api->time_free(idleTimer_);
+  idleTimer_ = nullptr;
+  if (disconnecting_) api->defer_free(disconnecting_);
+  disconnecting_ = nullptr;
+  if (ready() && (uploaded_ || sleeping_)) {
     // The sample would stay in the server after the program.
     if (pa_operation* o = pa_context_remove_sample(context_, kEffectName, &wake, loop_)) {
       while (pa_operation_get_state(o) == PA_OPERATION_RUNNING && ready()) pa_threaded_mainloop_wait(loop_);
       pa_operation_unref(o);
     }
   }
-  pa_context_set_state_callback(context_, nullptr, nullptr);
-  pa_context_disconnect(context_);
-  pa_context_unref(context_);
+  dropContext();
   pa_threaded_mainloop_unlock(loop_);
   pa_threaded_mainloop_stop(loop_);
   pa_threaded_mainloop_free(loop_);
 }
 
-bool PulseOutput::ready() const { return pa_context_get_state(context_) == PA_CONTEXT_READY; }
+void PulseOutput::connect() {
+  dropContext();  // one that failed
+  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+  pa_proplist* props = pa_proplist_new();
+  pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Rovagnolo");
+  pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "rovagnolo");
+  context_ = pa_context_new_with_proplist(api, "Rovagnolo", props);
+  pa_proplist_free(props);
+  settled_ = false;
+  uploaded_ = false;
+  pa_context_set_state_callback(context_, &PulseOutput::contextChanged, this);
+  // Never start a sound server: without one the game is silent, as it is without a device.
+  if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) settled_ = true;
+  if (!settled_)
+    connectTimer_ =
+        pa_context_rttime_new(context_, pa_rtclock_now() + kConnectTimeoutUs, &PulseOutput::connectTimedOut, this);
+}
+
+// Closes the connection and forgets it; nothing of it calls back afterwards.
+void PulseOutput::dropContext() {
+  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+  if (connectTimer_) api->time_free(connectTimer_);
+  connectTimer_ = nullptr;
+  if (!context_) return;
+  closeMusic();
+  pa_context_set_state_callback(context_, nullptr, nullptr);
+  pa_context_disconnect(context_);
+  pa_context_unref(context_);
+  context_ = nullptr;
+  sleeping_ = false;
+  uploaded_ = false;
+  pendingEffects_ = 0;
+}
+
+bool PulseOutput::ready() const { return context_ && pa_context_get_state(context_) == PA_CONTEXT_READY; }
 
 void PulseOutput::contextChanged(pa_context* c, void* self) {
   auto* o = static_cast<PulseOutput*>(self);
@@ -66,10 +92,15 @@ void PulseOutput::contextChanged(pa_context* c, void* self) {
   if (state == PA_CONTEXT_READY) {
     o->settled_ = true;
     o->wasReady_ = true;
+    o->serverSeen_ = true;
     o->upload();
+    if (o->musicWanted_) o->openMusic();
+    o->watchIdle();
   } else if (!PA_CONTEXT_IS_GOOD(state)) {
     o->settled_ = true;
     o->closeMusic();  // its stream went with the connection
+    o->pendingEffects_ = 0;
+    o->musicWanted_ = false;
     if (o->wasReady_ && o->lost_) o->lost_();
     o->wasReady_ = false;
   }
@@ -93,9 +124,72 @@ bool PulseOutput::waitConnected() {
   return ready();
 }
 
+bool PulseOutput::connected() const {
+  Lock lock(*this);
+  return context_ && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
+}
+
 void PulseOutput::onLost(std::function<void()> lost) {
   Lock lock(*this);
   lost_ = std::move(lost);
+}
+
+// --- the connection while nothing sounds -------------------------------------------
+
+// (Re)starts the wait after which a silent connection closes; anything sounding stops it.
+void PulseOutput::watchIdle() {
+  pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+  const bool silent = ready() && !sleeping_ && !music_ && !musicWanted_ && pendingEffects_ == 0;
+  if (!silent) {
+    if (idleTimer_) api->time_free(idleTimer_);
+    idleTimer_ = nullptr;
+    return;
+  }
+  const pa_usec_t at = pa_rtclock_now() + idleUs_;
+  if (idleTimer_)
+    pa_context_rttime_restart(context_, idleTimer_, at);
+  else
+    idleTimer_ = pa_context_rttime_new(context_, at, &PulseOutput::idleTimedOut, this);
+}
+
+void PulseOutput::idleTimedOut(pa_mainloop_api* api, pa_time_event* e, const timeval*, void* self) {
+  auto* o = static_cast<PulseOutput*>(self);
+  api->time_free(e);
+  o->idleTimer_ = nullptr;
+  if (!o->ready() || o->music_ || o->musicWanted_ || o->pendingEffects_ > 0) return;
+  o->sleeping_ = true;
+  // The sample leaves the cache first; the connection closes once the server has done it.
+  if (o->uploaded_)
+    if (pa_operation* op = pa_context_remove_sample(o->context_, kEffectName, &sampleRemoved, o)) {
+      pa_operation_unref(op);
+      return;
+    }
+  sampleRemoved(o->context_, 1, o);
+}
+
+void PulseOutput::sampleRemoved(pa_context*, int, void* self) {
+  auto* o = static_cast<PulseOutput*>(self);
+  o->uploaded_ = false;
+  // Something asked for sound meanwhile: the connection stays, and the sample goes up again.
+  if (!o->sleeping_) {
+    if (o->ready()) o->upload();
+    return;
+  }
+  // Closed on the loop's next turn, not from inside the connection's own callback.
+  if (!o->disconnecting_) {
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(o->loop_);
+    o->disconnecting_ = api->defer_new(api, &PulseOutput::disconnectNow, o);
+  }
+}
+
+void PulseOutput::disconnectNow(pa_mainloop_api* api, pa_defer_event* e, void* self) {
+  auto* o = static_cast<PulseOutput*>(self);
+  api->defer_free(e);
+  o->disconnecting_ = nullptr;
+  if (o->sleeping_)
+    o->dropContext();
+  else if (o->ready())
+    o->upload();  // something asked for sound after the sample had left
 }
 
 // --- the card sound -------------------------------------------------------------
@@ -128,19 +222,41 @@ void PulseOutput::uploadChanged(pa_stream* s, void* self) {
       break;
     case PA_STREAM_TERMINATED:  // the upload is complete
       o->uploaded_ = true;
+      pa_stream_set_state_callback(s, nullptr, nullptr);
       pa_stream_unref(s);
+      o->playPending();
       break;
-    case PA_STREAM_FAILED: pa_stream_unref(s); break;
+    case PA_STREAM_FAILED:
+      pa_stream_set_state_callback(s, nullptr, nullptr);
+      pa_stream_unref(s);
+      o->pendingEffects_ = 0;  // they cannot be played
+      o->watchIdle();
+      break;
     default: break;
   }
 }
 
+// The cards put down while the connection was opening, each as the server can play it.
+void PulseOutput::playPending() {
+  for (; pendingEffects_ > 0 && ready() && uploaded_; --pendingEffects_) {
+    if (pa_operation* o = pa_context_play_sample(context_, kEffectName, nullptr, PA_VOLUME_NORM, nullptr, nullptr))
+      pa_operation_unref(o);
+    ++effectsPlayed_;
+  }
+  watchIdle();
+}
+
 bool PulseOutput::playEffect() {
   Lock lock(*this);
-  if (!ready() || !uploaded_) return false;
-  if (pa_operation* o = pa_context_play_sample(context_, kEffectName, nullptr, PA_VOLUME_NORM, nullptr, nullptr))
-    pa_operation_unref(o);
-  ++effectsPlayed_;
+  if (effect_.data.empty()) return false;
+  if (!reopen()) return false;
+  if (sleeping_) {  // closing: it stays open, and the sample goes up again once it has left
+    sleeping_ = false;
+    pendingEffects_ = 1;
+    return true;
+  }
+  pendingEffects_ = 1;  // cards that came while the connection opened sound once, not in a burst
+  playPending();
   return true;
 }
 
@@ -151,11 +267,29 @@ int PulseOutput::effectsPlayed() const {
 
 // --- the music --------------------------------------------------------------------
 
-void PulseOutput::startMusic(Render render) {
+bool PulseOutput::startMusic(Render render) {
   Lock lock(*this);
   render_ = std::move(render);
   musicSilent_ = false;
-  if (music_ || !ready()) return;
+  if (!reopen()) return false;
+  musicWanted_ = true;  // the stream opens once the connection is up; lost_ tells if it cannot be
+  sleeping_ = false;    // a close under way is called off
+  watchIdle();
+  if (ready()) openMusic();
+  return true;
+}
+
+// The connection, opened again if it was closed for silence: false when there is
+// no server to ask (none was ever reached, or it cannot be reached now).
+bool PulseOutput::reopen() {
+  if (context_ && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) return true;
+  if (!serverSeen_) return false;  // without a server the game stays silent, as it started
+  connect();
+  return !settled_;
+}
+
+void PulseOutput::openMusic() {
+  if (music_) return;
   const pa_sample_spec sampleFormat = musicSpec();
   pa_stream* s = pa_stream_new(context_, "Music", &sampleFormat, nullptr);
   if (!s) return;
@@ -175,6 +309,7 @@ void PulseOutput::startMusic(Render render) {
     return;
   }
   music_ = s;
+  watchIdle();
 }
 
 void PulseOutput::musicWanted(pa_stream* s, std::size_t bytes, void* self) {
@@ -206,12 +341,20 @@ void PulseOutput::closeIfSilent(pa_mainloop_api* api, pa_defer_event* e, void* s
   auto* o = static_cast<PulseOutput*>(self);
   api->defer_free(e);
   o->closing_ = nullptr;
-  if (o->musicSilent_) o->closeMusic();
+  if (o->musicSilent_) {
+    o->closeMusic();
+    o->musicWanted_ = false;
+    o->watchIdle();
+  }
 }
 
 void PulseOutput::musicChanged(pa_stream* s, void* self) {
   auto* o = static_cast<PulseOutput*>(self);
-  if (s == o->music_ && !PA_STREAM_IS_GOOD(pa_stream_get_state(s))) o->closeMusic();
+  if (s == o->music_ && !PA_STREAM_IS_GOOD(pa_stream_get_state(s))) {
+    o->closeMusic();
+    o->musicWanted_ = false;
+    o->watchIdle();
+  }
 }
 
 void PulseOutput::closeMusic() {
@@ -232,6 +375,8 @@ void PulseOutput::stopMusic() {
   Lock lock(*this);
   closeMusic();
   render_ = nullptr;
+  musicWanted_ = false;
+  watchIdle();
 }
 
 bool PulseOutput::musicOpen() const {

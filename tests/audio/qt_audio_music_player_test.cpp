@@ -8,16 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <cstdio>
 #include <filesystem>
 
 #include <sys/stat.h>
 
 #include "audio/midi_bytes.h"
+#include "support/dev_zero.h"
 
 namespace rov {
 namespace {
@@ -31,6 +34,9 @@ std::string writePiece(const QTemporaryDir& dir, const QString& name, double sec
   return path.toStdString();
 }
 
+// The least time a piece takes when time is only kept: short, so the tests wait little.
+constexpr int kFloorMs = 300;
+
 struct PlayerFixture {
   std::vector<std::string> reports;
   QtMusicPlayer::Setup setup;
@@ -38,6 +44,7 @@ struct PlayerFixture {
   std::unique_ptr<QSignalSpy> ends;
   explicit PlayerFixture(bool audio) {
     setup.audio = audio;
+    setup.shortestPieceMs = kFloorMs;
     player = std::make_unique<QtMusicPlayer>(setup, [this](const std::string& l) { reports.push_back(l); });
     ends = std::make_unique<QSignalSpy>(player.get(), &QtMusicPlayer::pieceEnded);
   }
@@ -111,14 +118,20 @@ TEST(QtMusicPlayer, ADamagedPieceIsSkippedWithoutBlockingOrSpinning) {
   for (bool audio : {false, true}) {  // kept in time only, or with a device asked for (none in the tests)
     PlayerFixture f(audio);
     for (const auto& c : cases) {
+      if (c.file == endless && !test::devZeroIsADevice()) {
+        std::printf("%s: %s\n", c.file.c_str(), test::kNoDevZero);
+        continue;
+      }
       f.ends->clear();
       f.player->close();
       f.player->open(c.file);
+      QElapsedTimer clock;
+      clock.start();
       f.player->play();
-      // Not at once: a sequence of such pieces moves on at the pace of the floor.
-      QTest::qWait(300);
-      EXPECT_EQ(f.ends->count(), 0) << c.file;
       EXPECT_TRUE(f.ends->wait(10000)) << c.file;
+      // Not at once: a sequence of such pieces moves on at the pace of the floor
+      // (a timer may end up to a twentieth early).
+      EXPECT_GE(clock.elapsed(), kFloorMs * 19 / 20) << c.file;
       int lines = 0;
       for (const std::string& line : f.reports)
         lines += line.find(c.file) != std::string::npos && line.find(c.why) != std::string::npos;

@@ -67,6 +67,10 @@ class SoundServer:
         """The playback streams open on the server now."""
         return [line for line in self.pactl("list", "short", "sink-inputs").splitlines() if line.strip()]
 
+    def game_connections(self):
+        """The connections the game has open to the server now."""
+        return self.pactl("list", "clients").count('application.name = "Rovagnolo"')
+
     def record(self, path):
         """Starts recording the sink's monitor as 16-bit mono; returns the recorder's process."""
         f = open(path, "wb")

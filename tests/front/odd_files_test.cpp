@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <optional>
 
 #include "base/random_source.h"
@@ -17,6 +18,7 @@
 #include "front/qt_storage.h"
 #include "options/options.h"
 #include "rules/deal_file.h"
+#include "support/dev_zero.h"
 #include "support/headless_table.h"
 #include "support/virtual_waiter.h"
 
@@ -184,6 +186,10 @@ TEST(OddFiles, BothReadersHoldTheirGroundAndSaySoOnce) {
   };
   for (const OddFile& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.kind == Kind::DeviceLink && !test::devZeroIsADevice()) {
+      std::printf("%s: %s\n", c.what, test::kNoDevZero);
+      continue;
+    }
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString folder = home.filePath("Rovagnolo"), outside = home.filePath("elsewhere");
