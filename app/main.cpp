@@ -7,7 +7,6 @@
 // program prints the time of the table's first painted frame and ends there.
 #include <QApplication>
 #include <QDateTime>
-#include <QSettings>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -54,12 +53,18 @@ int main(int argc, char** argv) {
   rov::installTranslations(app);
 
   rov::QtWaiter waiter;
-  const std::optional<QString> dataFolder = rov::userDataFolder();
-  std::unique_ptr<rov::Storage> storage;
-  if (dataFolder)
-    storage = std::make_unique<rov::FileStorage>(*dataFolder);
-  else
-    storage = std::make_unique<rov::SessionStorage>();
+  // The user's data and the windows' record, each in its folder, or in memory for the
+  // session when there is no home to keep them in.
+  const std::optional<QString> dataFolder = rov::userDataFolder(), configFolder = rov::userConfigFolder();
+  const auto storageIn = [](const std::optional<QString>& folder,
+                            rov::FileFolder kind) -> std::unique_ptr<rov::Storage> {
+    if (!folder) return std::make_unique<rov::SessionStorage>();
+    auto files = std::make_unique<rov::FileStorage>(*folder, kind);
+    files->removeStaleTemporaries();  // what a write cut off by a kill or a crash left
+    return files;
+  };
+  const std::unique_ptr<rov::Storage> storage = storageIn(dataFolder, rov::FileFolder::UserData);
+  const std::unique_ptr<rov::Storage> configStorage = storageIn(configFolder, rov::FileFolder::UserConfig);
   // ROV_SEED, for the real-window tests and bench/chaos.sh only: every shuffle comes
   // from that seed, so a run can be repeated; otherwise from the clock.
   rov::ClockRandom clockRandom;
@@ -72,11 +77,24 @@ int main(int argc, char** argv) {
   rov::Game game(rov::Ports{table, sheet, waiter, *storage, random, engine});
   game.report = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   game.wallClock = [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); };
-  if (!dataFolder)
+  if (!dataFolder && !configFolder)
+    game.notices.tell(QCoreApplication::translate("rov",
+                                                  "There is no folder to keep the settings, the last deal and the "
+                                                  "windows' size and place in (HOME names no folder, and neither "
+                                                  "XDG_DATA_HOME nor XDG_CONFIG_HOME a full path): they are kept only "
+                                                  "until the game ends.")
+                          .toStdString());
+  else if (!dataFolder)
     game.notices.tell(QCoreApplication::translate("rov",
                                                   "There is no folder to keep the settings and the last deal in (HOME "
                                                   "names no folder and XDG_DATA_HOME no full path): they are kept only "
                                                   "until the game ends.")
+                          .toStdString());
+  else if (!configFolder)
+    game.notices.tell(QCoreApplication::translate("rov",
+                                                  "There is no folder to keep the windows' size and place in (HOME "
+                                                  "names no folder and XDG_CONFIG_HOME no full path): they are kept "
+                                                  "only until the game ends.")
                           .toStdString());
   table.attach(game);
   sheet.attach(game, waiter);
@@ -150,19 +168,21 @@ int main(int argc, char** argv) {
     });
   };
   // Both windows come back as the last run left them (the config folder's
-  // "Ostravel/Rovagnolo.conf"), and are kept so when the program ends.
-  QSettings windowSettings;
-  sheet.setStartGeometry(rov::savedGeometry(windowSettings, rov::kResultGeometry));
-  table.showAtStartUp(rov::savedGeometry(windowSettings, rov::kTableGeometry));
+  // "Ostravel/Rovagnolo.conf"), and are kept so when the program ends. A record file
+  // that cannot be read holds no record: the windows start as they always did.
+  rov::WindowRecords records;
+  if (configStorage->exists(rov::kWindowRecordFile))
+    if (const auto text = configStorage->read(rov::kWindowRecordFile)) records = rov::parseWindowRecords(*text);
+  sheet.setStartGeometry(records.result);
+  table.showAtStartUp(records.table);
   const int code = app.exec();
   rov::keepMatchAtClose(game);
   waiter.afterResume = nullptr;
   driver.reset();
-  rov::saveGeometry(windowSettings, rov::kTableGeometry, table);
-  if (sheet.wasShown()) rov::saveGeometry(windowSettings, rov::kResultGeometry, sheet);
-  windowSettings.sync();
-  if (windowSettings.status() != QSettings::NoError)
-    std::fprintf(stderr, "The windows' size and place could not be kept in %s.\n",
-                 windowSettings.fileName().toLocal8Bit().constData());
+  records.table = table.saveGeometry();
+  if (sheet.wasShown()) records.result = sheet.saveGeometry();
+  std::string error;
+  if (!configStorage->write(rov::kWindowRecordFile, rov::formatWindowRecords(records), &error))
+    std::fprintf(stderr, "The windows' size and place could not be kept: %s\n", error.c_str());
   return code;
 }

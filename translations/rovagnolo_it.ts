@@ -64,7 +64,7 @@
         <translation>Esperto contro Esperto</translation>
     </message>
     <message>
-        <location filename="../src/front/qt_storage.cpp" line="+32"/>
+        <location filename="../src/front/qt_storage.cpp" line="+34"/>
         <source>a folder</source>
         <translation>una cartella</translation>
     </message>
@@ -94,12 +94,22 @@
         <translation>%1 supera %2 KiB: è danneggiato</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>cannot read %1: it is %2</source>
         <translation>impossibile leggere %1: è %2</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <source>the game keeps no file named %1</source>
+        <translation>il gioco non tiene alcun file di nome %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 is one of the game&apos;s own files, which it never writes</source>
+        <translation>%1 è uno dei file del gioco stesso, che il gioco non scrive mai</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>there is no folder for the user&apos;s data</source>
         <translation>non c&apos;è una cartella per i dati dell&apos;utente</translation>
     </message>
@@ -109,34 +119,32 @@
         <translation>impossibile creare la cartella %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>cannot write %1: it is a link to %2, which is not a file in the data folder; the game writes over none of the user&apos;s other files</source>
         <translation>impossibile scrivere %1: è un collegamento a %2, che non è un file della cartella dei dati; il gioco non sovrascrive nessun altro file dell&apos;utente</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>cannot write %1: it is %2</source>
         <translation>impossibile scrivere %1: è %2</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+10"/>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>cannot write %1: %2</source>
         <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+51"/>
         <source>cannot remove or move %1: it is %2</source>
         <translation>impossibile rimuovere o spostare %1: è %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>cannot remove %1: %2</source>
         <translation>impossibile rimuovere %1: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>cannot move %1: %2</source>
         <translation>impossibile spostare %1: %2</translation>
     </message>
@@ -146,7 +154,7 @@
         <translation>impossibile spostare %1 in %2: %3</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+34"/>
         <source>cannot read %1: %2</source>
         <translation>impossibile leggere %1: %2</translation>
     </message>
@@ -156,9 +164,24 @@
         <translation>%1 non esiste</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+74"/>
+        <location line="+6"/>
+        <source>cannot read %1: it is a link</source>
+        <translation>impossibile leggere %1: è un collegamento</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="+78"/>
+        <source>There is no folder to keep the settings, the last deal and the windows&apos; size and place in (HOME names no folder, and neither XDG_DATA_HOME nor XDG_CONFIG_HOME a full path): they are kept only until the game ends.</source>
+        <translation>Non c&apos;è una cartella in cui tenere le impostazioni, l&apos;ultima smazzata e la dimensione e la posizione delle finestre (HOME non indica una cartella, e né XDG_DATA_HOME né XDG_CONFIG_HOME un percorso completo): sono tenute solo fino alla fine del gioco.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>There is no folder to keep the settings and the last deal in (HOME names no folder and XDG_DATA_HOME no full path): they are kept only until the game ends.</source>
         <translation>Non c&apos;è una cartella in cui conservare le impostazioni e l&apos;ultima distribuzione (HOME non indica una cartella e XDG_DATA_HOME non è un percorso completo): saranno conservate solo fino alla fine del gioco.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There is no folder to keep the windows&apos; size and place in (HOME names no folder and XDG_CONFIG_HOME no full path): they are kept only until the game ends.</source>
+        <translation>Non c&apos;è una cartella in cui tenere la dimensione e la posizione delle finestre (HOME non indica una cartella e XDG_CONFIG_HOME non è un percorso completo): sono tenute solo fino alla fine del gioco.</translation>
     </message>
     <message>
         <location filename="../src/hand/hand_driver.cpp" line="+89"/>
@@ -167,13 +190,13 @@
         <translation>Impossibile scrivere il file della distribuzione: %1; l&apos;ultima mano non potrà essere rigiocata.</translation>
     </message>
     <message>
-        <location filename="../src/options/computer_option.cpp" line="+34"/>
+        <location filename="../src/options/computer_option.cpp" line="+39"/>
         <source>holds neither Classic nor Expert</source>
         <translation>non contiene né Classic né Expert</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/options/guidance_option.cpp" line="+76"/>
+        <location filename="../src/options/guidance_option.cpp" line="+83"/>
         <location filename="../src/options/options.cpp" line="+37"/>
         <source>cannot be read (%1)</source>
         <translation>non si può leggere (%1)</translation>
@@ -644,7 +667,7 @@
         <translation>Impossibile leggere il file delle statistiche (%1): resta com&apos;è, e nessuna mano viene contata finché non si potrà leggere.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The statistics file is damaged (%1) and cannot be kept aside (%2): it is left as it is, and no hand is counted until it is moved away.</source>
         <translation>Il file delle statistiche è danneggiato (%1) e non si può mettere da parte (%2): resta com&apos;è, e nessuna mano viene contata finché non sarà spostato.</translation>
     </message>
@@ -829,12 +852,12 @@
         <translation>La mano è finita: scegli nella finestra dei risultati.</translation>
     </message>
     <message>
-        <location filename="../src/options/guidance_option.cpp" line="-45"/>
+        <location filename="../src/options/guidance_option.cpp" line="-52"/>
         <source>Cannot write the table aids&apos; file %1: %2; the choice holds until the game ends.</source>
         <translation>Impossibile scrivere il file degli aiuti al tavolo %1: %2; la scelta vale fino alla fine del gioco.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+50"/>
         <source>holds no two lines &quot;Show guidance: Yes|No&quot; and &quot;Playable cards: Yes|No&quot;</source>
         <translation>non contiene le due righe &quot;Show guidance: Yes|No&quot; e &quot;Playable cards: Yes|No&quot;</translation>
     </message>

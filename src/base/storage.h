@@ -1,17 +1,15 @@
-// Storage port: the user's own data files ("rovaset.osv", "dati", the saved
-// match), read and written whole. The real one lives in the user's data folder; without a usable
-// home the data live in memory for the session.
+// Storage port: the user's own files (those of base/file_registry.h), read and
+// written whole. The real one lives in the user's data or config folder; without a
+// usable home the files live in memory for the session.
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 
-namespace rov {
+#include "base/file_registry.h"
 
-// Both files are a few hundred bytes: a longer one is damaged, and is never read whole.
-inline constexpr std::size_t kMaxUserFileBytes = 64 * 1024;
+namespace rov {
 
 class Storage {
  public:
@@ -26,12 +24,19 @@ class Storage {
   // Removes the file; true when nothing stands under the name afterwards. Only a
   // plain file (or a link, never its target) is removed.
   virtual bool remove(const std::string& name, std::string* error = nullptr) = 0;
-  // Moves a file the game cannot use out of its way, to "<name>.damaged" (over an
-  // older one), so the user can still look at it and the game starts afresh.
-  virtual bool keepAside(const std::string& name, std::string* error = nullptr) = 0;
-};
+  // Moves a file under another name (a link itself, never its target); false (with a
+  // reason) when it cannot.
+  virtual bool move(const std::string& from, const std::string& to, std::string* error = nullptr) = 0;
 
-inline std::string asideName(const std::string& name) { return name + ".damaged"; }
+  // Moves a file the game cannot use out of its way, so the user can still look at it
+  // and the game starts afresh, and gives the name it is kept as (aside, below).
+  std::optional<std::string> keepAside(const std::string& name, std::string* error = nullptr);
+  // The name for a new kept-aside copy of a file: the first of "<name>.damaged",
+  // "<name>.damaged.2" … past the newest one there; with kKeptAsideCopies kept, the
+  // oldest is removed and the others move down one, so the numbers stay in the order
+  // the copies were made.
+  std::optional<std::string> aside(const std::string& name, std::string* error = nullptr);
+};
 
 // The data kept for the session only, when there is no folder to keep them in.
 class SessionStorage final : public Storage {
@@ -40,7 +45,7 @@ class SessionStorage final : public Storage {
   std::optional<std::string> read(const std::string& name, std::string* error = nullptr) const override;
   bool exists(const std::string& name) const override { return files_.count(name) != 0; }
   bool remove(const std::string& name, std::string* error = nullptr) override;
-  bool keepAside(const std::string& name, std::string* error = nullptr) override;
+  bool move(const std::string& from, const std::string& to, std::string* error = nullptr) override;
 
  private:
   std::map<std::string, std::string> files_;
@@ -54,7 +59,7 @@ class DiscardingStorage final : public Storage {
   std::optional<std::string> read(const std::string&, std::string* = nullptr) const override { return std::nullopt; }
   bool exists(const std::string&) const override { return false; }
   bool remove(const std::string&, std::string* = nullptr) override { return true; }
-  bool keepAside(const std::string&, std::string* = nullptr) override { return true; }
+  bool move(const std::string&, const std::string&, std::string* = nullptr) override { return true; }
 };
 
 }  // namespace rov

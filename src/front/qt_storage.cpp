@@ -1,4 +1,5 @@
-// The user's data files, the user's data folder and the program's data folder.
+// The program's files by the file rules, the user's data and config folders and the
+// program's data folder.
 //
 // Reading goes through the system's own calls: a named pipe opened by QFile
 // blocks until someone writes into it, and readAll() on a device never ends.
@@ -12,9 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 namespace rov {
 
@@ -36,17 +38,15 @@ QString kindOf(mode_t mode) {
   return QCoreApplication::translate("rov", "not a plain file");
 }
 
-QString tooLong(const QString& file) {
-  return QCoreApplication::translate("rov", "%1 is longer than %2 KiB: it is damaged")
-      .arg(file)
-      .arg(kMaxUserFileBytes / 1024);
+QString tooLong(const QString& file, std::size_t bound) {
+  return QCoreApplication::translate("rov", "%1 is longer than %2 KiB: it is damaged").arg(file).arg(bound / 1024);
 }
 
-// Why a file is not read, if it is not: only a plain file of a few bytes is.
-std::optional<QString> unreadable(const QString& file, const struct stat& st) {
+// Why a file is not read, if it is not: only a plain file within its bound is.
+std::optional<QString> unreadable(const QString& file, const struct stat& st, std::size_t bound) {
   if (!S_ISREG(st.st_mode))
     return QCoreApplication::translate("rov", "cannot read %1: it is %2").arg(file, kindOf(st.st_mode));
-  if (static_cast<unsigned long long>(st.st_size) > kMaxUserFileBytes) return tooLong(file);
+  if (static_cast<unsigned long long>(st.st_size) > bound) return tooLong(file, bound);
   return std::nullopt;
 }
 
@@ -61,58 +61,111 @@ struct Descriptor {
   const int fd;
 };
 
+// Six letters or digits for a temporary's name; a clash only means another try.
+QByteArray randomSuffix() {
+  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static std::mt19937_64 generator{std::random_device{}()};
+  QByteArray suffix(6, 'x');
+  for (char& c : suffix) c = kChars[generator() % (sizeof kChars - 1)];
+  return suffix;
+}
+
 }  // namespace
+
+const RegisteredFile* FileStorage::entry(const std::string& name, std::string* error) const {
+  const RegisteredFile* f = registeredFile(name, kind_);
+  if (!f)
+    fail(error,
+         QCoreApplication::translate("rov", "the game keeps no file named %1").arg(QString::fromStdString(name)));
+  return f;
+}
 
 QString FileStorage::path(const std::string& name) const {
   return QDir(folder_).filePath(QString::fromStdString(name));
 }
 
 bool FileStorage::exists(const std::string& name) const {
+  if (!entry(name, nullptr)) return false;
   struct stat st {};
   return ::lstat(QFile::encodeName(path(name)).constData(), &st) == 0;
 }
 
 bool FileStorage::write(const std::string& name, const std::string& bytes, std::string* error) {
+  const RegisteredFile* registered = entry(name, error);
+  if (!registered) return false;
+  if (!registered->written)
+    return fail(error, QCoreApplication::translate("rov", "%1 is one of the game's own files, which it never writes")
+                           .arg(QString::fromStdString(name)));
   if (folder_.isEmpty())
     return fail(error, QCoreApplication::translate("rov", "there is no folder for the user's data"));
   if (!QDir().mkpath(folder_))
     return fail(error, QCoreApplication::translate("rov", "cannot create the folder %1").arg(folder_));
   const QString file = path(name);
+  QString target = file;  // what is written: the file, or the file of the folder a link leads to
   const QFileInfo info(file);
   if (info.isSymLink()) {
-    // The save file would write the link's target: only one of the folder's own files may be.
-    const QString target = info.canonicalFilePath();
-    if (target.isEmpty() || !target.startsWith(QDir(folder_).canonicalPath() + QLatin1Char('/')))
+    // Only one of the folder's own files may be written through a link.
+    const QString canonical = info.canonicalFilePath();
+    if (!registered->mayBeLink || canonical.isEmpty() ||
+        !canonical.startsWith(QDir(folder_).canonicalPath() + QLatin1Char('/')))
       return fail(error,
                   QCoreApplication::translate("rov",
                                               "cannot write %1: it is a link to %2, which is not a file in the data "
                                               "folder; the game writes over none of the user's other files")
                       .arg(file, info.symLinkTarget()));
+    target = canonical;
   }
-  if (info.exists() && !info.isFile()) {
-    struct stat st {};
-    ::stat(QFile::encodeName(file).constData(), &st);
-    return fail(error, QCoreApplication::translate("rov", "cannot write %1: it is %2").arg(file, kindOf(st.st_mode)));
+  const QByteArray native = QFile::encodeName(target);
+  struct stat old {};
+  const bool replacing = ::lstat(native.constData(), &old) == 0;
+  if (replacing && !S_ISREG(old.st_mode))
+    return fail(error, QCoreApplication::translate("rov", "cannot write %1: it is %2").arg(file, kindOf(old.st_mode)));
+  const auto systemFailure = [&](int code) {
+    return fail(error, QCoreApplication::translate("rov", "cannot write %1: %2").arg(file, systemError(code)));
+  };
+  const auto step = [this](WriteStep s) {
+    if (onWriteStep) onWriteStep(s);
+  };
+
+  // The bytes go into a temporary beside the file and replace it only once they are all
+  // on the disk, so that a full disk or a kill at any moment leaves the old file whole.
+  QByteArray temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = native + '.' + randomSuffix();
+    fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return systemFailure(errno);
   }
-  // Unbuffered: a buffered write() reports every byte written, and commit()
-  // renames even when emptying the buffer fails on a full disk. The old file
-  // must stay until every byte is known to be out.
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return fail(error, QCoreApplication::translate("rov", "cannot write %1: %2").arg(file, out.errorString()));
-  qint64 written = 0;
-  while (written < qint64(bytes.size())) {  // a short write is retried, to learn why it was short
-    const qint64 n = out.write(bytes.data() + written, qint64(bytes.size()) - written);
-    if (n <= 0) break;
-    written += n;
+  if (fd < 0) return systemFailure(EEXIST);
+  const auto abandon = [&](int code) {
+    ::close(fd);
+    ::unlink(temporary.constData());
+    return systemFailure(code);
+  };
+  step(WriteStep::Created);
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return abandon(errno);
+    if (n == 0) return abandon(ENOSPC);
+    written += static_cast<std::size_t>(n);
   }
-  if (written != qint64(bytes.size()) || !out.flush()) {
-    const QString reason = out.errorString();
-    out.cancelWriting();
-    return fail(error, QCoreApplication::translate("rov", "cannot write %1: %2").arg(file, reason));
+  step(WriteStep::Written);
+  if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return abandon(errno);  // the user's permissions stay
+  if (::fsync(fd) != 0) return abandon(errno);
+  step(WriteStep::Synced);
+  if (::close(fd) != 0) {
+    const int code = errno;
+    ::unlink(temporary.constData());
+    return systemFailure(code);
   }
-  if (!out.commit())
-    return fail(error, QCoreApplication::translate("rov", "cannot write %1: %2").arg(file, out.errorString()));
+  if (::rename(temporary.constData(), native.constData()) != 0) {
+    const int code = errno;
+    ::unlink(temporary.constData());
+    return systemFailure(code);
+  }
+  step(WriteStep::Renamed);
   return true;
 }
 
@@ -123,6 +176,7 @@ static std::optional<QString> unmovable(const QString& file, const struct stat& 
 }
 
 bool FileStorage::remove(const std::string& name, std::string* error) {
+  if (!entry(name, error)) return false;
   const QString file = path(name);
   const QByteArray native = QFile::encodeName(file);
   struct stat st {};
@@ -133,8 +187,9 @@ bool FileStorage::remove(const std::string& name, std::string* error) {
   return true;
 }
 
-bool FileStorage::keepAside(const std::string& name, std::string* error) {
-  const QString file = path(name), aside = path(asideName(name));
+bool FileStorage::move(const std::string& from, const std::string& to, std::string* error) {
+  if (!entry(from, error) || !entry(to, error)) return false;
+  const QString file = path(from), aside = path(to);
   const QByteArray native = QFile::encodeName(file);
   struct stat st {};
   if (::lstat(native.constData(), &st) != 0)
@@ -147,7 +202,29 @@ bool FileStorage::keepAside(const std::string& name, std::string* error) {
   return true;
 }
 
+int FileStorage::removeStaleTemporaries(std::chrono::seconds age) {
+  const QStringList entries = QDir(folder_).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+  const auto now = std::chrono::system_clock::now();
+  int removed = 0;
+  for (const QString& entryName : entries) {
+    const std::string candidate = QFile::encodeName(entryName).toStdString();
+    bool ours = false;
+    for (const RegisteredFile& f : kRegisteredFiles)
+      ours = ours || (f.folder == kind_ && f.written && isTemporaryOf(candidate, f.name));
+    if (!ours) continue;
+    const QByteArray native = QFile::encodeName(QDir(folder_).filePath(entryName));
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (now - std::chrono::system_clock::from_time_t(st.st_mtime) < age) continue;
+    if (::unlink(native.constData()) == 0) ++removed;
+  }
+  return removed;
+}
+
 std::optional<std::string> FileStorage::read(const std::string& name, std::string* error) const {
+  const RegisteredFile* registered = entry(name, error);
+  if (!registered) return std::nullopt;
+  const std::size_t bound = registered->maxBytes;
   const QString file = path(name);
   const QByteArray native = QFile::encodeName(file);
   const auto failed = [&](const QString& reason) {
@@ -166,13 +243,18 @@ std::optional<std::string> FileStorage::read(const std::string& name, std::strin
       return failed(QCoreApplication::translate("rov", "%1 does not exist").arg(file));
     return systemFailure(errno);
   }
-  if (const auto reason = unreadable(file, st)) return failed(*reason);
+  if (!registered->mayBeLink) {
+    struct stat link {};
+    if (::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+      return failed(QCoreApplication::translate("rov", "cannot read %1: it is a link").arg(file));
+  }
+  if (const auto reason = unreadable(file, st, bound)) return failed(*reason);
   const Descriptor in{::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
   if (in.fd < 0 || ::fstat(in.fd, &st) != 0) return systemFailure(errno);
-  if (const auto reason = unreadable(file, st)) return failed(*reason);
+  if (const auto reason = unreadable(file, st, bound)) return failed(*reason);
 
   // One byte more than the bound tells a file that grew since it was looked at.
-  std::string bytes(kMaxUserFileBytes + 1, '\0');
+  std::string bytes(std::min<std::size_t>(bound, static_cast<std::size_t>(st.st_size)) + 1, '\0');
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::read(in.fd, bytes.data() + got, bytes.size() - got);
@@ -181,27 +263,44 @@ std::optional<std::string> FileStorage::read(const std::string& name, std::strin
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  if (got > kMaxUserFileBytes) return failed(tooLong(file));
+  if (got > bound) return failed(tooLong(file, bound));
   bytes.resize(got);
   return bytes;
 }
 
+namespace {
+
+// A base folder by the base-directory rules: the variable's path when it is absolute,
+// else `underHome` in HOME when HOME is an absolute path to a folder.
+std::optional<QString> baseFolder(const QString& xdgHome, const QString& home, const char* underHome) {
+  if (!xdgHome.isEmpty() && QDir::isAbsolutePath(xdgHome)) return xdgHome;
+  if (!home.isEmpty() && QDir::isAbsolutePath(home) && QFileInfo(home).isDir())
+    return QDir(home).filePath(QString::fromLatin1(underHome));
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<QString> userDataFolder(const QString& xdgDataHome, const QString& home) {
-  QString base;
-  if (!xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome)) {
-    base = xdgDataHome;
-  } else if (!home.isEmpty() && QDir::isAbsolutePath(home) && QFileInfo(home).isDir()) {
-    base = QDir(home).filePath(QStringLiteral(".local/share"));
-  } else {
-    return std::nullopt;
-  }
+  const auto base = baseFolder(xdgDataHome, home, ".local/share");
+  if (!base) return std::nullopt;
   QString app = QCoreApplication::applicationName();
   if (!QCoreApplication::organizationName().isEmpty()) app = QCoreApplication::organizationName() + '/' + app;
-  return QDir::cleanPath(QDir(base).filePath(app));
+  return QDir::cleanPath(QDir(*base).filePath(app));
 }
 
 std::optional<QString> userDataFolder() {
   return userDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"));
+}
+
+std::optional<QString> userConfigFolder(const QString& xdgConfigHome, const QString& home) {
+  const auto base = baseFolder(xdgConfigHome, home, ".config");
+  if (!base) return std::nullopt;
+  return QDir::cleanPath(QDir(*base).filePath(QCoreApplication::organizationName()));
+}
+
+std::optional<QString> userConfigFolder() {
+  return userConfigFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"));
 }
 
 QString programDataFolder() {

@@ -25,6 +25,11 @@ std::optional<int> parseComputerFile(std::string_view text) {
 }
 
 void Computer_Read(Game& g) {
+  g.computerPlayer = 0;
+  if (!g.storage.exists(kComputerFile)) {  // the first start: the default, and nothing to say
+    showChecks(g);
+    return;
+  }
   std::string error;
   const auto text = g.storage.read(kComputerFile, &error);
   const std::optional<int> choice = text ? parseComputerFile(*text) : std::nullopt;
@@ -33,7 +38,7 @@ void Computer_Read(Game& g) {
     const std::string reason =
         text ? g.table.translated(QT_TRANSLATE_NOOP("rov", "holds neither Classic nor Expert"))
              : fillPattern(g.table.translated(QT_TRANSLATE_NOOP("rov", "cannot be read (%1)")), {error});
-    g.warn(fillPattern(
+    g.notices.tell(fillPattern(
         g.table.translated(QT_TRANSLATE_NOOP("rov", "Computer choice file %1: %2; the Classic computer plays.")),
         {kComputerFile, reason}));
   }

@@ -63,6 +63,13 @@ std::optional<GuidanceChoices> parseGuidanceFile(std::string_view text) {
 }
 
 void Guidance_Read(Game& g) {
+  if (!g.storage.exists(kGuidanceFile)) {  // the first start: the defaults, and nothing to say
+    const GuidanceChoices defaults{};
+    g.showGuidance = defaults.showGuidance;
+    g.playableCards = defaults.playableCards;
+    showChecks(g);
+    return;
+  }
   std::string error;
   const auto text = g.storage.read(kGuidanceFile, &error);
   const std::optional<GuidanceChoices> choices = text ? parseGuidanceFile(*text) : std::nullopt;
@@ -74,9 +81,10 @@ void Guidance_Read(Game& g) {
         text ? g.table.translated(QT_TRANSLATE_NOOP(
                    "rov", "holds no two lines \"Show guidance: Yes|No\" and \"Playable cards: Yes|No\""))
              : fillPattern(g.table.translated(QT_TRANSLATE_NOOP("rov", "cannot be read (%1)")), {error});
-    g.warn(fillPattern(g.table.translated(QT_TRANSLATE_NOOP(
-                           "rov", "Table aids' file %1: %2; the guidance is shown and the playable cards are not.")),
-                       {kGuidanceFile, reason}));
+    g.notices.tell(
+        fillPattern(g.table.translated(QT_TRANSLATE_NOOP(
+                        "rov", "Table aids' file %1: %2; the guidance is shown and the playable cards are not.")),
+                    {kGuidanceFile, reason}));
   }
   showChecks(g);
 }

@@ -205,7 +205,7 @@ SavedMatchReading parseSavedMatch(std::string_view text) {
   else if ((*v)[0] != kSavedMatchVersion)
     return problem(OtherVersion);
 
-  m.savedAt = take("saved", 1, 0, std::int64_t{1} << 62)[0];
+  m.savedAt = take("saved", 1, 0, kLastSavedTime)[0];
   m.gameNumber = static_cast<int>(take("game", 1, 1, 3)[0]);
   m.handNumber = static_cast<int>(take("hand", 1, 1, kMaxSavedHand)[0]);
   m.dealer = static_cast<int>(take("dealer", 1, 1, 2)[0]);

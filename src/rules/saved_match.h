@@ -17,6 +17,8 @@ namespace rov {
 
 inline constexpr int kSavedMatchVersion = 1;
 inline constexpr int kMaxSavedHand = 99;  // hands of one game the file takes
+// The last moment a saved time may name, 9999-12-31 23:59:59 UTC: the question shows it as a date.
+inline constexpr std::int64_t kLastSavedTime = 253402300799;
 
 struct SavedMatch {
   std::int64_t savedAt = 0;  // seconds since 1970-01-01 UTC; 0 unknown

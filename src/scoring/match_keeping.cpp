@@ -21,11 +21,11 @@ void writeKept(Game& g) {
 // One message for a saved match that cannot be taken up, which is moved out of the way.
 void setAside(Game& g, const std::string& why) {
   std::string error;
-  if (g.storage.keepAside(kSavedMatchFile, &error))
+  if (const auto kept = g.storage.keepAside(kSavedMatchFile, &error))
     g.notices.tell(
         fillPattern(g.table.translated(QT_TRANSLATE_NOOP(
                         "rov", "The saved match cannot be resumed (%1). It is kept as %2; a new match starts.")),
-                    {why, asideName(kSavedMatchFile)}));
+                    {why, *kept}));
   else
     g.notices.tell(fillPattern(
         g.table.translated(QT_TRANSLATE_NOOP(

@@ -51,7 +51,8 @@ LoadedStatistics loadStatistics(Game& g) {
     return out;
   }
   // Damaged: its bytes go aside under a name of their own, then the statistics start again.
-  if (!g.storage.write(kDamagedStatisticsFile, *text, &error)) {
+  const auto aside = g.storage.aside(kStatisticsFile, &error);
+  if (!aside || !g.storage.write(*aside, *text, &error)) {
     out.usable = false;
     out.problem = tellOnce(g,
                            QT_TRANSLATE_NOOP("rov",
@@ -64,7 +65,7 @@ LoadedStatistics loadStatistics(Game& g) {
                          QT_TRANSLATE_NOOP("rov",
                                            "The statistics file was damaged (%1): it is kept as \"%2\" and the "
                                            "statistics start again from nothing."),
-                         {reason(g, problem), kDamagedStatisticsFile});
+                         {reason(g, problem), *aside});
   if (!g.storage.write(kStatisticsFile, formatStatistics(out.stats), &error)) {
     out.usable = false;
     tellOnce(g, QT_TRANSLATE_NOOP("rov", "Cannot save the statistics (%1): the hands are not counted."), {error});

@@ -9,7 +9,8 @@
 
 namespace rov {
 
-// Where a damaged statistics file is kept, so that nothing the player had is lost.
+// Where the first damaged statistics file is kept, so that nothing the player had is
+// lost; later ones are numbered (Storage::aside).
 inline constexpr const char* kDamagedStatisticsFile = "statistics.damaged";
 
 struct LoadedStatistics {
@@ -19,7 +20,7 @@ struct LoadedStatistics {
 };
 
 // The statistics as the file holds them; a missing file is a fresh start. A damaged one
-// is kept aside as kDamagedStatisticsFile and the statistics start again; one that cannot
+// is kept aside (statistics.damaged, .damaged.2, …) and the statistics start again; one that cannot
 // be read, or not be kept aside, is left as it is and not usable. Each problem is told once.
 LoadedStatistics loadStatistics(Game& g);
 

@@ -1,5 +1,5 @@
 // The "Computer" option: its file of its own, what a missing or damaged file
-// means, and the menu's check marks.
+// means (nothing to say, and a message in the window), and the menu's check marks.
 #include <gtest/gtest.h>
 
 #include "options/computer_option.h"
@@ -15,8 +15,12 @@ TEST(ComputerOption, ReadsItsFileAndFallsBackToClassic) {
     bool reported;
   };
   const Case cases[] = {
-      {"Expert\n", 1, false},  {"Classic\n", 0, false}, {"Expert\r\n", 1, false},
-      {std::nullopt, 0, true}, {"expert\n", 0, true},   {"Expert\nExpert\n", 0, true},
+      {"Expert\n", 1, false},
+      {"Classic\n", 0, false},
+      {"Expert\r\n", 1, false},
+      {std::nullopt, 0, false},
+      {"expert\n", 0, true},
+      {"Expert\nExpert\n", 0, true},
       {"", 0, true},
   };
   for (const Case& c : cases) {
@@ -27,6 +31,8 @@ TEST(ComputerOption, ReadsItsFileAndFallsBackToClassic) {
     Computer_Read(t.game);
     EXPECT_EQ(t.game.computerPlayer, c.choice) << c.file.value_or("(none)");
     EXPECT_EQ(t.reports.size(), c.reported ? 1u : 0u) << c.file.value_or("(none)");
+    t.game.notices.tableIsUp();  // a damaged file is told in the window too; a missing one is a first start
+    EXPECT_EQ(t.table.messages.size(), c.reported ? 1u : 0u) << c.file.value_or("(none)");
     EXPECT_EQ(t.game.menus.menu_computer[0].checked, c.choice == 0);
     EXPECT_EQ(t.game.menus.menu_computer[1].checked, c.choice == 1);
   }

@@ -20,7 +20,7 @@ TEST(GuidanceOption, ReadsItsFileAndFallsBackToTheDefaults) {
       {"Show guidance: Yes\nPlayable cards: No\n", {true, false}, false},
       {"Playable cards: Yes\r\nShow guidance: No \r\n\r\n", {false, true}, false},  // either order, CR LF, blanks
       {"Show guidance: No\nPlayable cards: Yes", {false, true}, false},             // no last line end
-      {std::nullopt, defaults, true},
+      {std::nullopt, defaults, false},                                              // the first start
       {"", defaults, true},
       {"Show guidance: No\n", defaults, true},  // a line missing
       {"Show guidance: No\nPlayable cards: Yes\nShow guidance: No\n", defaults, true},
@@ -41,6 +41,8 @@ TEST(GuidanceOption, ReadsItsFileAndFallsBackToTheDefaults) {
     EXPECT_EQ(t.game.showGuidance, c.choices.showGuidance) << name;
     EXPECT_EQ(t.game.playableCards, c.choices.playableCards) << name;
     EXPECT_EQ(t.reports.size(), c.reported ? 1u : 0u) << name;
+    t.game.notices.tableIsUp();  // a damaged file is told in the window too
+    EXPECT_EQ(t.table.messages.size(), c.reported ? 1u : 0u) << name;
     EXPECT_EQ(t.game.menus.menu_show_guidance.checked, c.choices.showGuidance) << name;
     EXPECT_EQ(t.game.menus.menu_playable_cards.checked, c.choices.playableCards) << name;
     if (c.file) {

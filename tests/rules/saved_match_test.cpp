@@ -116,6 +116,8 @@ TEST(SavedMatch, RefusesWhatIsNotAsWrittenWithItsReason) {
       {"line ends of another system", replaced("game 1\n", "game 1\r\n"), line, 4},
       {"a word for a number", replaced("hand 2\n", "hand two\n"), line, 5},
       {"two blanks", replaced("dealer 1\n", "dealer  1\n"), line, 6},
+      {"a time past the year 9999 (2^62 s)", replaced("saved 1797000000\n", "saved 4611686018427387904\n"), range, 3},
+      {"a time a second past the year 9999", replaced("saved 1797000000\n", "saved 253402300800\n"), range, 3},
       {"a fourth game", replaced("game 1\n", "game 4\n"), range, 4},
       {"hand 0", replaced("hand 2\n", "hand 0\n"), range, 5},
       {"a third player deals", replaced("dealer 1\n", "dealer 3\n"), range, 6},

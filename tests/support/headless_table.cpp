@@ -100,13 +100,13 @@ bool MemoryStorage::remove(const std::string& name, std::string* error) {
   return true;
 }
 
-bool MemoryStorage::keepAside(const std::string& name, std::string* error) {
-  if (failWrites || !files.count(name)) {
+bool MemoryStorage::move(const std::string& from, const std::string& to, std::string* error) {
+  if (failWrites || !files.count(from)) {
     if (error) *error = failWrites ? "the folder is read-only" : "no such file";
     return false;
   }
-  files[asideName(name)] = files[name];
-  files.erase(name);
+  files[to] = files[from];
+  files.erase(from);
   return true;
 }
 

@@ -120,7 +120,7 @@ class MemoryStorage final : public Storage {
   std::optional<std::string> read(const std::string& name, std::string* error) const override;
   bool exists(const std::string& name) const override { return files.count(name) != 0; }
   bool remove(const std::string& name, std::string* error) override;
-  bool keepAside(const std::string& name, std::string* error) override;
+  bool move(const std::string& from, const std::string& to, std::string* error) override;
 };
 
 }  // namespace rov::test
