@@ -99,7 +99,7 @@
         <translation>impossibile leggere %1: è %2</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>the game keeps no file named %1</source>
         <translation>il gioco non tiene alcun file di nome %1</translation>
     </message>
@@ -169,7 +169,7 @@
         <translation>impossibile leggere %1: è un collegamento</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+78"/>
+        <location filename="../app/main.cpp" line="+81"/>
         <source>There is no folder to keep the settings, the last deal and the windows&apos; size and place in (HOME names no folder, and neither XDG_DATA_HOME nor XDG_CONFIG_HOME a full path): they are kept only until the game ends.</source>
         <translation>Non c&apos;è una cartella in cui tenere le impostazioni, l&apos;ultima smazzata e la dimensione e la posizione delle finestre (HOME non indica una cartella, e né XDG_DATA_HOME né XDG_CONFIG_HOME un percorso completo): sono tenute solo fino alla fine del gioco.</translation>
     </message>
@@ -237,7 +237,7 @@
         <translation>La distribuzione salvata non è quella dell&apos;ultima mano; l&apos;ultima mano non può essere rigiocata.</translation>
     </message>
     <message>
-        <location filename="../src/rules/settings_file.cpp" line="+107"/>
+        <location filename="../src/rules/settings_file.cpp" line="+161"/>
         <source>the game rate (line %1) is missing or not a number</source>
         <translation>la velocità di gioco (riga %1) manca o non è un numero</translation>
     </message>
@@ -399,7 +399,7 @@
         <translation>Quando fai tu le carte, il computer dichiara per primo e la sua casella in alto mostra che cosa ha dichiarato. L&apos;elenco offre allora solo le risposte possibili; le altre mostrano &quot;-----&quot;. Per rispondere &quot;Equal&quot; o &quot;Not enough&quot; alla somma di un seme, alza prima le carte del tuo seme, come qui le sei carte di Picche, poi fai clic sulla risposta. &quot;Ok&quot; non richiede carte; &quot;Show&quot; contro un tris o poker richiede il tuo gruppo alzato, e contro la scala dell&apos;Esperto una tua scala migliore. &quot;Help&quot; › &quot;Dealer&quot; spiega ogni risposta.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>5. A trick</source>
         <translation>5. Una presa</translation>
     </message>
@@ -862,7 +862,7 @@
         <translation>non contiene le due righe &quot;Show guidance: Yes|No&quot; e &quot;Playable cards: Yes|No&quot;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Table aids&apos; file %1: %2; the guidance is shown and the playable cards are not.</source>
         <translation>File degli aiuti al tavolo %1: %2; la guida è mostrata e le carte giocabili no.</translation>
     </message>
@@ -883,21 +883,31 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>A name cannot hold an invisible character such as a zero-width space.</source>
+        <translation>Un nome non può contenere un carattere invisibile come lo spazio a larghezza zero.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A name cannot hold a line or paragraph separator.</source>
+        <translation>Un nome non può contenere un separatore di riga o di paragrafo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>A name can have at most %1 characters.</source>
         <translation>Un nome può avere al massimo %1 caratteri.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>A name cannot hold a comma: the settings file would cut it there.</source>
-        <translation>Un nome non può contenere una virgola: il file delle impostazioni lo taglierebbe lì.</translation>
+        <source>A name with a comma cannot hold a double quote: the settings file could not keep it whole.</source>
+        <translation>Un nome con una virgola non può contenere le virgolette: il file delle impostazioni non potrebbe conservarlo intero.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>A name cannot begin with a blank: the settings file would drop it.</source>
-        <translation>Un nome non può cominciare con uno spazio: il file delle impostazioni lo perderebbe.</translation>
+        <location line="+3"/>
+        <source>A name that begins with a blank cannot hold a double quote: the settings file could not keep it whole.</source>
+        <translation>Un nome che inizia con uno spazio non può contenere le virgolette: il file delle impostazioni non potrebbe conservarlo intero.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>A name cannot begin with a double quote: the settings file would read it as a quoted name.</source>
         <translation>Un nome non può cominciare con le virgolette: il file delle impostazioni lo leggerebbe come un nome tra virgolette.</translation>
     </message>
@@ -917,62 +927,77 @@
         <translation>Nome del &amp;computer:</translation>
     </message>
     <message>
+        <location filename="../src/net/hand_audit.cpp" line="+169"/>
         <source>The other program tried to fix the order of the pack; the hand is not scored</source>
         <translation>L&apos;altro programma ha cercato di fissare l&apos;ordine del mazzo; la mano non conta</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The other program&apos;s keys do not open the pack; the hand is not scored</source>
         <translation>Le chiavi dell&apos;altro programma non aprono il mazzo; la mano non conta</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The other program played a card it did not hold; the hand is not scored</source>
         <translation>L&apos;altro programma ha giocato una carta che non aveva; la mano non conta</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The other program did not follow suit; the hand is not scored</source>
         <translation>L&apos;altro programma non ha risposto al seme; la mano non conta</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The other program declared what its hand does not hold; the hand is not scored</source>
         <translation>L&apos;altro programma ha dichiarato ciò che la sua mano non ha; la mano non conta</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The other program exchanged cards it may not; the hand is not scored</source>
         <translation>L&apos;altro programma ha scambiato carte che non poteva prendere; la mano non conta</translation>
     </message>
     <message>
+        <location filename="../src/net/frames.cpp" line="+42"/>
         <source>The other program sent a frame longer than any frame may be; the connection is closed</source>
         <translation>L&apos;altro programma ha inviato un messaggio più lungo di quanto sia permesso; la connessione è chiusa</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The connection ended in the middle of a frame</source>
         <translation>La connessione si è interrotta a metà di un messaggio</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The other program sent something that is not a frame of the game; the connection is closed</source>
         <translation>L&apos;altro programma ha inviato qualcosa che non è un messaggio del gioco; la connessione è chiusa</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The other program speaks another version of the game&apos;s protocol; the connection is closed</source>
         <translation>L&apos;altro programma usa un&apos;altra versione del protocollo del gioco; la connessione è chiusa</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The program at that address is not the table of the invitation; the connection is closed</source>
         <translation>Il programma a quell&apos;indirizzo non è il tavolo dell&apos;invito; la connessione è chiusa</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>A frame arrived altered or repeated; the connection is closed</source>
         <translation>È arrivato un messaggio alterato o ripetuto; la connessione è chiusa</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>A frame of another match arrived; the connection is closed</source>
         <translation>È arrivato un messaggio di un&apos;altra partita; la connessione è chiusa</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>A frame arrived out of order; the connection is closed</source>
         <translation>È arrivato un messaggio fuori ordine; la connessione è chiusa</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The other program closed the connection</source>
         <translation>L&apos;altro programma ha chiuso la connessione</translation>
     </message>

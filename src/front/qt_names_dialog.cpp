@@ -22,12 +22,20 @@ QString nameProblemText(NameProblem problem) {
     case NameProblem::Blank: return QCoreApplication::translate("rov", "A name cannot be empty or blanks only.");
     case NameProblem::ControlCharacter:
       return QCoreApplication::translate("rov", "A name cannot hold a control character such as a tab.");
+    case NameProblem::FormatCharacter:
+      return QCoreApplication::translate("rov",
+                                         "A name cannot hold an invisible character such as a zero-width space.");
+    case NameProblem::LineSeparator:
+      return QCoreApplication::translate("rov", "A name cannot hold a line or paragraph separator.");
     case NameProblem::TooLong:
       return QCoreApplication::translate("rov", "A name can have at most %1 characters.").arg(kMaxNameLength);
-    case NameProblem::Comma:
-      return QCoreApplication::translate("rov", "A name cannot hold a comma: the settings file would cut it there.");
-    case NameProblem::LeadingBlank:
-      return QCoreApplication::translate("rov", "A name cannot begin with a blank: the settings file would drop it.");
+    case NameProblem::CommaAndQuote:
+      return QCoreApplication::translate(
+          "rov", "A name with a comma cannot hold a double quote: the settings file could not keep it whole.");
+    case NameProblem::LeadingBlankAndQuote:
+      return QCoreApplication::translate(
+          "rov",
+          "A name that begins with a blank cannot hold a double quote: the settings file could not keep it whole.");
     case NameProblem::LeadingQuote:
       return QCoreApplication::translate(
           "rov", "A name cannot begin with a double quote: the settings file would read it as a quoted name.");

@@ -1,7 +1,9 @@
 // Writing and reading the settings file.
 #include "rules/settings_file.h"
 
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "base/translatable.h"
 #include "rules/deal_file.h"
@@ -56,40 +58,95 @@ std::size_t utf8Length(unsigned char lead) {
   return 0;
 }
 
-// The characters of a UTF-8 text; a text in another encoding (Latin-1, say) counts its bytes.
-std::size_t characters(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++count) {
-    const std::size_t length = utf8Length(static_cast<unsigned char>(text[i]));
-    if (length == 0 || i + length > text.size()) return text.size();
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return text.size();
+// The characters of a UTF-8 text; nothing for a text in another encoding (Latin-1, say).
+std::optional<std::vector<char32_t>> codePoints(std::string_view text) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = utf8Length(lead);
+    if (length == 0 || i + length > text.size()) return std::nullopt;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      c = (c << 6) | (next & 0x3F);
+    }
+    out.push_back(c);
     i += length;
   }
-  return count;
+  return out;
 }
+
+struct Range {
+  char32_t first, last;
+};
+bool within(char32_t c, std::initializer_list<Range> ranges) {
+  for (const Range& r : ranges)
+    if (c >= r.first && c <= r.last) return true;
+  return false;
+}
+
+// Unicode's categories, as far as a name needs them.
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }  // Cc
+bool isFormat(char32_t c) {                                                  // Cf
+  return within(c,
+                {{0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+                 {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+                 {0x2060, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+                 {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F}});
+}
+bool isLineSeparator(char32_t c) { return c == 0x2028 || c == 0x2029; }  // Zl, Zp
+bool isBlank(char32_t c) {                                               // Zs
+  return within(c, {{0x0020, 0x0020},
+                    {0x00A0, 0x00A0},
+                    {0x1680, 0x1680},
+                    {0x2000, 0x200A},
+                    {0x202F, 0x202F},
+                    {0x205F, 0x205F},
+                    {0x3000, 0x3000}});
+}
+
+// The reader needs quotes to read the name whole: a comma would end it, and leading
+// blanks would be skipped.
+bool needsQuotes(std::string_view name) {
+  return name.find(',') != std::string_view::npos || (!name.empty() && (name[0] == ' ' || name[0] == '\t'));
+}
+
+std::string nameLine(const std::string& name) { return (needsQuotes(name) ? "\"" + name + "\"" : name) + "\r\n"; }
 
 }  // namespace
 
 NameProblem readNameProblem(std::string_view name) {
-  if (skipBlanks(name).empty()) return NameProblem::Blank;
-  for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7F) return NameProblem::ControlCharacter;
-  if (characters(name) > kMaxNameLength) return NameProblem::TooLong;
+  const auto characters = codePoints(name);
+  if (!characters) {  // another encoding: its bytes, of which only ASCII is known
+    if (skipBlanks(name).empty()) return NameProblem::Blank;
+    for (unsigned char c : name)
+      if (c < 0x20 || c == 0x7F) return NameProblem::ControlCharacter;
+    return name.size() > kMaxNameLength ? NameProblem::TooLong : NameProblem::None;
+  }
+  bool visible = false;
+  for (char32_t c : *characters) {
+    if (isControl(c)) return NameProblem::ControlCharacter;
+    if (isFormat(c)) return NameProblem::FormatCharacter;
+    if (isLineSeparator(c)) return NameProblem::LineSeparator;
+    visible = visible || !isBlank(c);
+  }
+  if (!visible) return NameProblem::Blank;
+  if (characters->size() > kMaxNameLength) return NameProblem::TooLong;
   return NameProblem::None;
 }
 
 NameProblem nameProblem(std::string_view name) {
   if (const NameProblem p = readNameProblem(name); p != NameProblem::None) return p;
-  if (name.find(',') != std::string_view::npos) return NameProblem::Comma;
-  if (name.front() == ' ') return NameProblem::LeadingBlank;
   if (name.front() == '"') return NameProblem::LeadingQuote;
+  if (needsQuotes(name) && name.find('"') != std::string_view::npos)
+    return name.find(',') != std::string_view::npos ? NameProblem::CommaAndQuote : NameProblem::LeadingBlankAndQuote;
   return NameProblem::None;
 }
 
 std::string formatSettingsFile(const Settings& s) {
-  return numberLine(s.gameRate) + numberLine(s.reserved) + numberLine(s.cardRustle) + s.playerNames[1] + "\r\n" +
-         s.playerNames[2] + "\r\n";
+  return numberLine(s.gameRate) + numberLine(s.reserved) + numberLine(s.cardRustle) + nameLine(s.playerNames[1]) +
+         nameLine(s.playerNames[2]);
 }
 
 SettingsRead parseSettingsFile(std::string_view text) {

@@ -1,6 +1,7 @@
 // The settings file "rovaset.osv": five lines ended by CR LF — the game rate,
 // a reserved number and the card sound, each between blanks, then the two
-// player names as they are. Formatting and reading, with the fall-backs used
+// player names as they are (in double quotes where the reader needs them to read
+// the name back whole: a comma or leading blanks). Formatting and reading, with the fall-backs used
 // when the file is damaged.
 #pragma once
 
@@ -26,15 +27,27 @@ inline const Settings kDefaultSettings{};
 inline constexpr std::size_t kMaxNameLength = 64;
 
 // Why a player's name cannot be kept; None when it can.
-enum class NameProblem { None, Blank, ControlCharacter, TooLong, Comma, LeadingBlank, LeadingQuote };
+enum class NameProblem {
+  None,
+  Blank,  // nothing visible: empty, or blanks of any kind only (no-break, ideographic…)
+  ControlCharacter,
+  FormatCharacter,  // an invisible one (zero-width space, direction marks…)
+  LineSeparator,    // U+2028, U+2029
+  TooLong,
+  CommaAndQuote,         // a comma needs the name in quotes, which a double quote inside would end
+  LeadingBlankAndQuote,  // so do leading blanks
+  LeadingQuote,          // read as the start of a quoted name
+};
 
-// The reader's test of a name it has read: not empty or blanks only, no control
-// character, at most kMaxNameLength characters (UTF-8 characters; a text in another
-// encoding counts its bytes). A name that fails it falls back to the default.
+// The reader's test of a name it has read: something visible, no control, format or
+// line or paragraph separator character, at most kMaxNameLength characters (Unicode
+// characters of UTF-8; a text in another encoding counts its bytes, and only its ASCII
+// controls are refused). A name that fails it falls back to the default.
 NameProblem readNameProblem(std::string_view name);
 // The test of a name to be written: the reader's, and that the name reads back the
-// same from its line, which holds it unquoted: a comma would cut it, leading blanks
-// would be skipped and a leading double quote taken for a quoted text.
+// same from its line. A name with a comma or leading blanks is written in double
+// quotes, so it may not hold a double quote too; a leading double quote would be
+// taken for a quoted text.
 NameProblem nameProblem(std::string_view name);
 
 std::string formatSettingsFile(const Settings& s);

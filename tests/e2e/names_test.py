@@ -77,13 +77,14 @@ def main(program, shots):
         time.sleep(0.3)
         s.xdotool("key", "n")
         dialog = s.find_window(DIALOG_TITLE, 10)
-        # A comma would be cut on the next start: OK is unavailable and Return does nothing.
-        type_into(s, dialog, "Rossi, Mario")
+        # A comma needs the name in quotes, which a double quote inside would end: OK is
+        # unavailable and Return does nothing.
+        type_into(s, dialog, 'Rossi, "Mario"')
         s.key(dialog, "Return")
         time.sleep(1.0)
         s.keep("refused", window="root")
         if dialog not in s.windows(DIALOG_TITLE):
-            raise Failure("the dialog took a name with a comma")
+            raise Failure("the dialog took a name with a comma and a double quote")
         if s.file("rovaset.osv") != FAST_SETTINGS:
             raise Failure("a refused name changed the settings file")
 

@@ -35,9 +35,16 @@ TEST(NamesDialog, OkIsAvailableOnlyForNamesTheFileKeepsAndTheReasonIsShown) {
       {"", NameProblem::Blank},
       {"   ", NameProblem::Blank},
       {"A\tB", NameProblem::ControlCharacter},
-      {"Rossi, Mario", NameProblem::Comma},
-      {" Bo", NameProblem::LeadingBlank},
+      {"Rossi, Mario", NameProblem::None},
+      {" Bo", NameProblem::None},
+      {"Rossi, \"Mario\"", NameProblem::CommaAndQuote},
       {"\"Bo\"", NameProblem::LeadingQuote},
+      {QString(QChar(0x200B)), NameProblem::FormatCharacter},
+      {QString(3, QChar(0x3000)), NameProblem::Blank},
+      {QString("A") + QChar(0x2028), NameProblem::LineSeparator},
+      {QString("B") + QChar(0x85), NameProblem::ControlCharacter},
+      {QString::fromUcs4(std::u32string(64, U'\U0001F0A1').data(), 64), NameProblem::None},
+      {QString::fromUcs4(std::u32string(65, U'\U0001F0A1').data(), 65), NameProblem::TooLong},
   };
   NamesDialog dialog({"", "Anna", "Bo"}, nullptr);
   EXPECT_EQ(dialog.field(1)->text(), "Anna");
@@ -59,12 +66,12 @@ TEST(NamesDialog, OkIsAvailableOnlyForNamesTheFileKeepsAndTheReasonIsShown) {
   }
   // Two refused names: each its reason; one mended, OK waits for the other.
   dialog.field(1)->setText("");
-  dialog.field(2)->setText("a,b");
+  dialog.field(2)->setText("a,\"b\"");
   EXPECT_EQ(dialog.problem(1), nameProblemText(NameProblem::Blank));
-  EXPECT_EQ(dialog.problem(2), nameProblemText(NameProblem::Comma));
+  EXPECT_EQ(dialog.problem(2), nameProblemText(NameProblem::CommaAndQuote));
   dialog.field(1)->setText("Ugo");
   EXPECT_FALSE(dialog.okButton()->isEnabled());
-  EXPECT_FALSE(nameProblemText(NameProblem::Comma).isEmpty());
+  EXPECT_FALSE(nameProblemText(NameProblem::CommaAndQuote).isEmpty());
 }
 
 TEST(NamesDialog, ANameLeftAsItWasKeepsItsBytes) {

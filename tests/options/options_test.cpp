@@ -104,6 +104,20 @@ TEST(Options, HighMakesPausesShorterAndRewritesLineOneOnly) {
   expectChecksMatch(t.game);
 }
 
+// A name read out of quotes goes back into them when an option is written, so the next
+// start reads it whole ("Rossi, Mario" was cut to "Rossi" by an unquoted write).
+TEST(Options, ANameReadInQuotesIsReadWholeAfterTheNextWrite) {
+  const std::string quoted = " 1 \r\n 42 \r\n 1 \r\n\"Rossi, Mario\"\r\n\"  Bo\"\r\n";
+  test::TestGame t;
+  startWith(t, &quoted);
+  velocita_gioco_Click(t.game, 3);
+  EXPECT_EQ(t.storage.files[kSettingsFile], " 3 " + quoted.substr(3));
+  test::TestGame next;
+  startWith(next, &t.storage.files[kSettingsFile]);
+  EXPECT_EQ(next.game.playerNames[1], "Rossi, Mario");
+  EXPECT_EQ(next.game.playerNames[2], "  Bo");
+}
+
 TEST(Options, ChoosingTheCheckedItemWritesTheSameContent) {
   test::TestGame t;
   startWith(t, &kFile);

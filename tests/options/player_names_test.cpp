@@ -127,7 +127,7 @@ TEST(PlayerNames, NamesTheFileCannotKeepChangeNothingAndAFailedWriteKeepsThemFor
   Game& g = m.t.game;
   const std::size_t ops = m.t.table.drawing.ops().size();
   const int writes = m.t.storage.writes;
-  for (const char* refused : {"Rossi, Mario", " Bo", "", "\"Bo\"", "A\tB"}) {
+  for (const char* refused : {"Rossi, \"Mario\"", " \"Bo\"", "", "\"Bo\"", "A\tB", "\u200B", "A\u2028B"}) {
     EXPECT_FALSE(changePlayerNames(g, "Ugo", refused)) << refused;
     EXPECT_FALSE(changePlayerNames(g, refused, "Zeno")) << refused;
   }

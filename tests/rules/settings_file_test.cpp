@@ -18,6 +18,12 @@ std::string accented(int n) {
   return s;
 }
 
+std::string repeated(const std::string& text, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += text;
+  return s;
+}
+
 Settings settings(int rate, int reserved, int rustle, std::string name1, std::string name2) {
   Settings s;
   s.gameRate = rate;
@@ -27,9 +33,14 @@ Settings settings(int rate, int reserved, int rustle, std::string name1, std::st
   return s;
 }
 
+// Names as they are, but in quotes exactly where the reader needs them to read the
+// name back whole: a comma would cut it and leading blanks would be skipped.
 TEST(SettingsFile, WritesNumbersBetweenBlanksAndNamesAsTheyAreWithCrLf) {
   EXPECT_EQ(formatSettingsFile(settings(2, 0, 1, "Player", "Computer")), " 2 \r\n 0 \r\n 1 \r\nPlayer\r\nComputer\r\n");
-  EXPECT_EQ(formatSettingsFile(settings(3, 255, 0, "Anna ", " Bo")), " 3 \r\n 255 \r\n 0 \r\nAnna \r\n Bo\r\n");
+  EXPECT_EQ(formatSettingsFile(settings(3, 255, 0, "Anna ", "Mario \"Big\" Rossi")),
+            " 3 \r\n 255 \r\n 0 \r\nAnna \r\nMario \"Big\" Rossi\r\n");
+  EXPECT_EQ(formatSettingsFile(settings(3, 255, 0, "Rossi, Mario", " Bo")),
+            " 3 \r\n 255 \r\n 0 \r\n\"Rossi, Mario\"\r\n\" Bo\"\r\n");
 }
 
 TEST(SettingsFile, TheShippedFileHoldsTheDefaults) {
@@ -81,6 +92,12 @@ TEST(SettingsFile, ReadsWhatItCanAndFallsBackForTheRest) {
       {"a quoted name of blanks", " 1 \r\n 0 \r\n 1 \r\n\"   \"\r\n\"  Bo\"\r\n", settings(1, 0, 1, "Player", "  Bo"),
        1},
       {"an empty name", " 1 \r\n 0 \r\n 1 \r\n\r\nB\r\n", settings(1, 0, 1, "Player", "B"), 1},
+      {"a quoted name with a comma", " 1 \r\n 0 \r\n 1 \r\n\"Rossi, Mario\"\r\nB\r\n",
+       settings(1, 0, 1, "Rossi, Mario", "B"), 0},
+      {"names of nothing visible", " 1 \r\n 0 \r\n 1 \r\n\xE2\x80\x8B\r\n\xC2\xA0\xE3\x80\x80\r\n",
+       settings(1, 0, 1, "Player", "Computer"), 2},
+      {"a C1 control and a line separator", " 1 \r\n 0 \r\n 1 \r\nB\xC2\x85o\r\nA\xE2\x80\xA8\r\n",
+       settings(1, 0, 1, "Player", "Computer"), 2},
       {"binary", std::string("\x01\xff\x00\x7f\r\n\x02", 7), d, 5},
       {"10 MB of junk", junk, d, 5},
   };
@@ -89,10 +106,8 @@ TEST(SettingsFile, ReadsWhatItCanAndFallsBackForTheRest) {
     EXPECT_EQ(r.values, c.expected) << c.what;
     EXPECT_EQ(static_cast<int>(r.problems.size()), c.problems) << c.what;
     EXPECT_EQ(r.rewrite, c.problems > 0) << c.what;
-    // What is written back reads as itself, but for what the format cannot hold
-    // unquoted: a comma cuts a name and its leading blanks are skipped on the next start.
-    const auto unquotable = [](const std::string& n) { return n.find(',') != std::string::npos || n[0] == ' '; };
-    if (unquotable(r.values.playerNames[1]) || unquotable(r.values.playerNames[2])) continue;
+    // What is written back reads as itself: a name the reader took out of quotes goes
+    // back into them where it needs them.
     const SettingsRead again = parseSettingsFile(formatSettingsFile(r.values));
     EXPECT_EQ(again.values, r.values) << c.what;
     EXPECT_FALSE(again.rewrite) << c.what;
@@ -120,10 +135,29 @@ TEST(SettingsFile, ANameToWriteIsRefusedExactlyWhenItWouldNotReadBackAsItself) {
       {"A\x7F", NameProblem::ControlCharacter},
       {accented(65), NameProblem::TooLong},
       {std::string(65, 'b'), NameProblem::TooLong},
-      {"Rossi, Mario", NameProblem::Comma},
-      {" Bo", NameProblem::LeadingBlank},
+      {"Rossi, Mario", NameProblem::None},  // written in quotes
+      {" Bo", NameProblem::None},
+      {"  Bo, Jr. ", NameProblem::None},
+      {"Rossi, \"Mario\"", NameProblem::CommaAndQuote},
+      {" \"Bo\"", NameProblem::LeadingBlankAndQuote},
       {"\"Bo\"", NameProblem::LeadingQuote},
       {"\"Bo", NameProblem::LeadingQuote},
+      // By Unicode category: nothing visible, controls, format characters, separators.
+      {"\u200B", NameProblem::FormatCharacter},
+      {"Bo\u200D", NameProblem::FormatCharacter},
+      {"\u202EoB", NameProblem::FormatCharacter},
+      {"\u00A0\u00A0", NameProblem::Blank},
+      {"\u3000", NameProblem::Blank},
+      {"\u2003 \u202F", NameProblem::Blank},
+      {"B\u0085o", NameProblem::ControlCharacter},
+      {"\u009B31m", NameProblem::ControlCharacter},
+      {"A\u2028B", NameProblem::LineSeparator},
+      {"A\u2029", NameProblem::LineSeparator},
+      {"\u00A0Bo", NameProblem::None},
+      {"Zo\u00E9 \u2660", NameProblem::None},
+      // 64 characters, as the dialog counts them, of four bytes each.
+      {repeated("\U0001F0A1", 64), NameProblem::None},
+      {repeated("\U0001F0A1", 65), NameProblem::TooLong},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(nameProblem(c.name), c.problem) << c.name;
