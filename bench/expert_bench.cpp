@@ -137,7 +137,7 @@ void BM_ExpertExchange(benchmark::State& state) {
     for (int j = 12; j < 24; ++j) v.theirs |= bitOf(pack[j]);
     for (int k = 1; k <= 8; ++k) v.pack[k] = pack[23 + k];
     v.takeable = 0xFF;
-    v.maxPairs = v.leads ? 5 : 8;
+    v.maxPairs = exchangeLimit(!v.leads);  // the dealer answers
     v.match.dealer = 1;
     v.match.handNumber = 1;
     benchmark::DoNotOptimize(expert.chooseExchange(v));

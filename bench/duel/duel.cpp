@@ -149,7 +149,7 @@ class ExpertPlayer final : public Player {
     v.seat = seat;
     v.mine = expert::unplayedOf(h.rows[seat]);
     v.match = *h.match;
-    v.maxPairs = seat == h.dealer ? 8 : 5;
+    v.maxPairs = exchangeLimit(seat == h.dealer);
     choseLast = true;
     return engine_.chooseDeclaration(v, [](CardSet hand) { return factsOf(hand); });
   }
@@ -166,7 +166,7 @@ class ExpertPlayer final : public Player {
     v.pack = h.pack;
     for (int k = 1; k <= 8; ++k)
       if (h.packMarks[k] == "M" || h.packMarks[k] == "m") v.takeable |= static_cast<std::uint8_t>(1 << (k - 1));
-    v.maxPairs = seat == h.dealer ? 8 : 5;
+    v.maxPairs = exchangeLimit(seat == h.dealer);
     CardSet packCards = 0;
     for (int k = 1; k <= 8; ++k) packCards |= expert::bitOf(h.pack[k]);
     v.theirs = expert::kAllCards & ~(v.mine | packCards);  // the pack lies face up

@@ -17,6 +17,15 @@ void Mescola(Pack& deck, Pack& workCards, RandomSource& random) {
   }
 }
 
+bool isPack(const Pack& p) {
+  std::array<bool, 33> seen{};
+  for (int i = 1; i <= 32; ++i) {
+    if (p[i] < 1 || p[i] > 32 || seen[p[i]]) return false;
+    seen[p[i]] = true;
+  }
+  return true;
+}
+
 Pack packStartingWith(std::initializer_list<int> first) {
   Pack deck{};
   std::array<bool, 33> used{};

@@ -53,7 +53,7 @@ expert::DeclarationChoice expertDeclaration(Game& g) {
   v.seat = 2;
   v.mine = setOf(g.hands[2]);
   v.match = g;
-  v.maxPairs = g.dealer == 2 ? 8 : 5;
+  v.maxPairs = exchangeLimit(g.dealer == 2);
   return reseededEngine(g).chooseDeclaration(v, expert::handFacts);
 }
 
@@ -68,7 +68,7 @@ ComputerExchange expertExchange(Game& g) {
     if (mark == kPackOfFiveMark || mark == kPackOfThreeMark)
       v.takeable = static_cast<std::uint8_t>(v.takeable | 1 << (k - 1));
   }
-  v.maxPairs = g.dealer == 2 ? 8 : 5;
+  v.maxPairs = exchangeLimit(g.dealer == 2);
   v.theirs = expert::kAllCards & ~(v.mine | packSet(g));  // the pack lies face up
   v.match = g;
   const expert::ExchangePlan plan = reseededEngine(g).chooseExchange(v);

@@ -40,7 +40,7 @@ Hint declarationHint(Game& g) {
       v.seat = kSeat;
       v.mine = hand;
       v.match = g;
-      v.maxPairs = g.dealer == kSeat ? 8 : 5;
+      v.maxPairs = exchangeLimit(g.dealer == kSeat);
       const expert::DeclarationChoice d = reseededEngine(g).chooseDeclaration(v, expert::handFacts);
       if (d.code == D::TrisOrPoker) return {rankCards(hand, mine.poker), listPosition(D::TrisOrPoker)};
       if (d.code == D::White) return {0, listPosition(D::White)};

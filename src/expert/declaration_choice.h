@@ -10,6 +10,7 @@
 #include "base/card.h"
 #include "base/match_state.h"
 #include "expert/card_set.h"
+#include "rules/exchange_plan.h"
 
 namespace rov::expert {
 
@@ -41,8 +42,8 @@ struct DeclarationChoice {
 struct DeclarationView {
   int seat = 2;
   CardSet mine = 0;
-  MatchState match;  // honours of this hand still 0
-  int maxPairs = 8;  // the most cards an exchange after "White" may swap
+  MatchState match;                    // honours of this hand still 0
+  int maxPairs = exchangeLimit(true);  // the most cards an exchange after "White" may swap
 };
 
 // The answer to a suit sum: "Not enough" with the suit of the most cards among those

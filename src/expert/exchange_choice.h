@@ -9,6 +9,7 @@
 
 #include "base/match_state.h"
 #include "expert/card_set.h"
+#include "rules/exchange_plan.h"
 
 namespace rov::expert {
 
@@ -19,7 +20,7 @@ struct ExchangeView {
   CardSet mine = 0;              // the hand before the exchange
   std::array<CardId, 9> pack{};  // (1..8) the pack face up
   std::uint8_t takeable = 0;     // bit k - 1: pack position k may be taken
-  int maxPairs = 8;
+  int maxPairs = exchangeLimit(true);
   CardSet theirs = 0;  // the other player's hand as known
   int theirCount = 12;
   MatchState match;  // honours of this hand in

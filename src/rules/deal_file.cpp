@@ -43,13 +43,12 @@ std::optional<Pack> parseDealFile(std::string_view text) {
   const auto numbers = readNumbers(withoutByteOrderMark(text), 32);
   if (numbers.size() != 32) return std::nullopt;
   Pack deck{};
-  std::array<bool, 33> seen{};
   for (int i = 1; i <= 32; ++i) {
     const long c = numbers[i - 1];
-    if (c < 1 || c > 32 || seen[c]) return std::nullopt;
-    seen[c] = true;
+    if (c < 1 || c > 32) return std::nullopt;
     deck[i] = static_cast<std::int16_t>(c);
   }
+  if (!isPack(deck)) return std::nullopt;
   return deck;
 }
 

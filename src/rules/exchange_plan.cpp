@@ -26,8 +26,8 @@ ComputerExchange planComputerExchange(const HandRow& hand, const PackRow& pack,
     const std::string& mark = packMarks[k];
     if ((mark == kPackOfFiveMark || mark == kPackOfThreeMark) && Val_Card(pack[k]) >= 10) plan.takeable.push_back(k);
   }
-  // The dealer's adversary takes five at the most.
-  if (dealer == 1 && plan.lowCards.size() > 5) plan.lowCards.resize(5);
+  const std::size_t adversaryLimit = exchangeLimit(false);
+  if (dealer == 1 && plan.lowCards.size() > adversaryLimit) plan.lowCards.resize(adversaryLimit);
   plan.count = static_cast<int>(std::min(plan.lowCards.size(), plan.takeable.size()));
   return plan;
 }

@@ -10,6 +10,10 @@
 
 namespace rov {
 
+// The most pairs an exchange after "White" swaps: the dealer takes from both packs (8), the
+// other player from the pack of five only (5).
+constexpr int exchangeLimit(bool dealer) { return dealer ? 8 : 5; }
+
 // The computer's low cards (slots, lowest value first, equal values in slot order), the pack
 // positions it may take (in pack order) and how many pairs it swaps.
 struct ComputerExchange {

@@ -3,10 +3,12 @@
 // the game's own scoring rules make the whole file unusable.
 #include "rules/saved_match.h"
 
-#include <charconv>
 #include <cmath>
+#include <utility>
 
+#include "base/shuffle.h"
 #include "rules/hand_scoring.h"
+#include "rules/number_line.h"
 
 namespace rov {
 
@@ -53,23 +55,11 @@ class Lines {
   int number_ = 0;
 };
 
-// "keyword n1 n2 ...": exactly count numbers, one blank before each. Nothing when the
-// line is not of that form.
+// "keyword n1 n2 ...": exactly count numbers. Nothing when the line is not of that form.
 std::optional<std::vector<long long>> valuesOf(std::string_view line, std::string_view keyword, std::size_t count) {
-  if (line.substr(0, keyword.size()) != keyword) return std::nullopt;
-  line.remove_prefix(keyword.size());
-  std::vector<long long> out;
-  while (!line.empty()) {
-    if (line[0] != ' ' || line.size() < 2 || line[1] == ' ' || line[1] == '+') return std::nullopt;
-    line.remove_prefix(1);
-    long long v = 0;
-    const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), v);
-    if (ec != std::errc{} || (end != line.data() + line.size() && *end != ' ')) return std::nullopt;
-    out.push_back(v);
-    line.remove_prefix(static_cast<std::size_t>(end - line.data()));
-  }
-  if (out.size() != count) return std::nullopt;
-  return out;
+  NumberLine read = readNumberLine(line, keyword);
+  if (read.fault != NumberLine::Fault::None || read.numbers.size() != count) return std::nullopt;
+  return std::move(read.numbers);
 }
 
 bool within(long long v, long long low, long long high) { return v >= low && v <= high; }
@@ -211,12 +201,8 @@ SavedMatchReading parseSavedMatch(std::string_view text) {
   m.dealer = static_cast<int>(take("dealer", 1, 1, 2)[0]);
   m.leadIndex = static_cast<int>(take("lead", 1, 0, 12)[0]);
   const auto deal = take("deal", 32, 1, 32);
-  std::array<bool, 33> seen{};
-  for (int i = 1; i <= 32; ++i) {
-    m.dealtPack[i] = static_cast<std::int16_t>(deal[i - 1]);
-    if (!failed && seen[deal[i - 1]]) failed = Problem{BadLine, lines.number()};  // a card twice
-    seen[deal[i - 1]] = true;
-  }
+  for (int i = 1; i <= 32; ++i) m.dealtPack[i] = static_cast<std::int16_t>(deal[i - 1]);
+  if (!failed && !isPack(m.dealtPack)) failed = Problem{BadLine, lines.number()};  // a card twice
   for (int g = 1; g <= 3; ++g) {
     const auto s = take("scores", 3, 0, 999);
     if (!failed && s[0] != g) failed = Problem{BadLine, lines.number()};

@@ -3,9 +3,10 @@
 #include "rules/statistics_file.h"
 
 #include <algorithm>
-#include <cctype>
+#include <utility>
 
 #include "rules/hand_scoring.h"
+#include "rules/number_line.h"
 
 namespace rov {
 
@@ -107,25 +108,10 @@ class Reader {
 
   // A line "key n1 n2 ...": the key, then whole numbers between single blanks.
   std::vector<long long> numbers(std::string_view key) {
-    std::string_view l = next();
-    if (l.substr(0, key.size()) != key) throw Refused{StatisticsProblem::Unexpected};
-    l.remove_prefix(key.size());
-    std::vector<long long> out;
-    while (!l.empty()) {
-      if (l.front() != ' ') throw Refused{StatisticsProblem::Unexpected};
-      l.remove_prefix(1);
-      std::size_t i = l.substr(0, 1) == "-" ? 1 : 0;
-      const std::size_t first = i;
-      long long v = 0;
-      while (i < l.size() && std::isdigit(static_cast<unsigned char>(l[i]))) {
-        if (i - first >= 12) throw Refused{StatisticsProblem::OutOfRange};
-        v = v * 10 + (l[i++] - '0');
-      }
-      if (i == first) throw Refused{StatisticsProblem::Unexpected};
-      out.push_back(first == 1 ? -v : v);
-      l.remove_prefix(i);
-    }
-    return out;
+    NumberLine read = readNumberLine(next(), key);
+    if (read.fault == NumberLine::Fault::TooLarge) throw Refused{StatisticsProblem::OutOfRange};
+    if (read.fault != NumberLine::Fault::None) throw Refused{StatisticsProblem::Unexpected};
+    return std::move(read.numbers);
   }
 
   std::vector<long long> numbers(std::string_view key, std::size_t count) {
@@ -182,23 +168,9 @@ Tally readTally(Reader& r) {
 Pack readPack(Reader& r) {
   const auto n = r.numbers("pack", 32);
   Pack p{};
-  std::array<bool, 33> seen{};
-  for (int i = 1; i <= 32; ++i) {
-    const int c = inRange(n[i - 1], 1, 32);
-    if (seen[c]) throw Refused{StatisticsProblem::OutOfRange};
-    seen[c] = true;
-    p[i] = static_cast<std::int16_t>(c);
-  }
+  for (int i = 1; i <= 32; ++i) p[i] = static_cast<std::int16_t>(inRange(n[i - 1], 1, 32));
+  if (!isPack(p)) throw Refused{StatisticsProblem::OutOfRange};  // a card twice
   return p;
-}
-
-bool isPack(const Pack& p) {
-  std::array<bool, 33> seen{};
-  for (int i = 1; i <= 32; ++i) {
-    if (p[i] < 1 || p[i] > 32 || seen[p[i]]) return false;
-    seen[p[i]] = true;
-  }
-  return true;
 }
 
 }  // namespace
