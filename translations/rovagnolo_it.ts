@@ -1001,5 +1001,9 @@
         <source>The other program closed the connection</source>
         <translation>L&apos;altro programma ha chiuso la connessione</translation>
     </message>
+    <message>
+        <source>Quit in the middle of the hand? The hand is not scored; the match is kept as it stood after the last hand.</source>
+        <translation>Uscire a metà della mano? La mano non viene contata; la partita resta com’era dopo l’ultima mano.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
-// The sign to the eye of a refused choice: a red tint that blinks twice over an
-// area of a widget (a card's place on the table, an entry of the declaration
-// list, the "OK" label) and then goes away. It is a widget of its own lying over
+// The sign to the eye of a refused choice: a pale, striped patch in a red border
+// that blinks twice over an area of a widget (a card's place on the table, an
+// entry of the declaration list, the "OK" label) and then goes away. It is a widget of its own lying over
 // the others and takes no clicks, so what lies beneath is left exactly as it was,
 // and the game does not wait for it.
 #pragma once

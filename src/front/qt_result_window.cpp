@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
+#include <initializer_list>
 
 #include "front/qt_window_geometry.h"
 #include "scoring/result.h"
@@ -49,6 +51,9 @@ ResultWindow::ResultWindow() {
   replay_ = partita->addAction("&Ripeti ultima mano");
   continue_ = partita->addAction("&Continua");
   quit_ = menuBar()->addAction("&Esci");
+  // Alt+P then Escape leaves the menu bar armed with no menu open: Enter there would open
+  // "&Partita" and a second Enter pick its first item. Enter is "Continua" there as well.
+  menuBar()->installEventFilter(this);
   quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
   connect(quit_, &QAction::triggered, this, [this] { quit(); });
 
@@ -139,14 +144,37 @@ void ResultWindow::chooseByKey(ResultItem item) {
     QApplication::beep();
 }
 
-void ResultWindow::keyPressEvent(QKeyEvent* e) {
-  const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter))
+namespace {
+bool plainKey(const QKeyEvent& e, std::initializer_list<int> keys) {
+  if ((e.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  return std::find(keys.begin(), keys.end(), e.key()) != keys.end();
+}
+}  // namespace
+
+bool ResultWindow::chooseByPlainKey(const QKeyEvent& e) {
+  if (plainKey(e, {Qt::Key_Return, Qt::Key_Enter}))
     chooseByKey(ResultItem::Continue);
-  else if (plain && e->key() == Qt::Key_F2)
+  else if (plainKey(e, {Qt::Key_F2}))
     chooseByKey(ResultItem::NewGame);
   else
-    QMainWindow::keyPressEvent(e);
+    return false;
+  return true;
+}
+
+void ResultWindow::keyPressEvent(QKeyEvent* e) {
+  if (!chooseByPlainKey(*e)) QMainWindow::keyPressEvent(e);
+}
+
+bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != menuBar() || event->type() != QEvent::KeyPress || QApplication::activePopupWidget())
+    return QMainWindow::eventFilter(watched, event);
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (!plainKey(key, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2})) return false;
+  // The bar lets go of the keys first, as Escape makes it, and the focus goes back.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(menuBar(), &escape);
+  chooseByPlainKey(key);
+  return true;
 }
 
 // The close box ends the program; the game only ever hides this window.

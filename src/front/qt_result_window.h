@@ -57,9 +57,11 @@ class ResultWindow : public QMainWindow, public ResultSheetPort {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void add(DrawOp op);
+  bool chooseByPlainKey(const QKeyEvent& e);
 
   SheetSurface surface_;
   class Canvas;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,11 @@ StatisticsWindow::StatisticsWindow(Game& g, QWidget* parent) : QWidget(parent, Q
   layout->addLayout(buttons);
   connect(reset_, &QPushButton::clicked, this, [this] { askReset(); });
   connect(close, &QPushButton::clicked, this, &QWidget::close);
+  // From the keyboard: Escape closes the window, and the focus starts on "Close", drawn
+  // with its focus frame (Qt draws it only once a key has moved the focus in a window).
+  close->setObjectName(QStringLiteral("close"));
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { this->close(); });
+  setFocusProxy(close);
 
   resize(560, 720);
 }
@@ -176,6 +182,18 @@ void StatisticsWindow::open() {
   show();
   raise();
   activateWindow();
+  setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// The focus frame shows from the start, also when the window was opened by the mouse:
+// Qt draws it only once a key has moved the focus, and activation forgets that.
+bool StatisticsWindow::event(QEvent* e) {
+  const bool done = QWidget::event(e);
+  if (e->type() == QEvent::WindowActivate) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* w = focusWidget()) w->update();
+  }
+  return done;
 }
 
 void StatisticsWindow::refresh() {

@@ -35,6 +35,9 @@ class StatisticsWindow final : public QWidget {
   const MarginPlot& plot() const { return *plot_; }
   QPushButton* resetButton() const { return reset_; }
 
+ protected:
+  bool event(QEvent* e) override;
+
  private:
   void askReset();
   QLabel* addCell(const QString& name);

@@ -29,6 +29,11 @@ class TableKeys final : public QObject {
   bool key(const QKeyEvent& event, const std::function<void(const std::function<void(Game&)>&)>& act);
   // The mouse is used again: the outline goes until the next key.
   void mousePressed() { shown_ = false; }
+  // The hint has been given: the focus goes to what it suggests, outlined.
+  void followHint(const Game& g) {
+    focus_ = hinted(g, focus_);
+    shown_ = true;
+  }
   // Shows the focus as the game's state now places it.
   void apply(const Game& g);
 

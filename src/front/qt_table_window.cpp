@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <cmath>
 
@@ -26,6 +28,7 @@
 #include "front/qt_window_geometry.h"
 #include "guidance/guidance_line.h"
 #include "guidance/playable.h"
+#include "hand/hand_driver.h"
 #include "help/help_texts.h"
 
 namespace rov {
@@ -92,6 +95,7 @@ TableWindow::TableWindow(Waiter& waiter, QWidget* parent) : QMainWindow(parent),
   };
   view_->onResized = [this] { applyState(); };
   view_->onKey = [this](QKeyEvent* event) {
+    if (helpBoxKey(*event)) return true;
     return keys_->key(*event, [this](const std::function<void(Game&)>& handler) { handle(handler); });
   };
   controls_->onListPressed = [this](int row) {
@@ -204,9 +208,57 @@ void TableWindow::handle(const std::function<void(Game&)>& handler) {
   waiter_.poke();
 }
 
+// The rules and the information box lie over the table: Escape closes them as a click on
+// them does, and Page Up and Page Down scroll the rules.
+bool TableWindow::helpBoxKey(const QKeyEvent& event) {
+  if (!game_ || event.modifiers() != Qt::NoModifier) return false;
+  const bool rules = game_->TxtItaliano.visible, info = game_->Text3.visible;
+  if (event.key() == Qt::Key_Escape && (rules || info)) {
+    handleNamed(info ? "Text3" : "TxtItaliano", 0);
+    return true;
+  }
+  if (rules && (event.key() == Qt::Key_PageUp || event.key() == Qt::Key_PageDown)) {
+    auto* text = static_cast<QPlainTextEdit*>(controls_->widget("TxtItaliano"));
+    text->verticalScrollBar()->triggerAction(event.key() == Qt::Key_PageUp ? QAbstractSlider::SliderPageStepSub
+                                                                           : QAbstractSlider::SliderPageStepAdd);
+    return true;
+  }
+  return false;
+}
+
+// "Quit" in the middle of a hand asks first: the hand would be lost unscored. Between hands,
+// and on a Yes, the program ends at once (the match is kept as the last result left it).
+void TableWindow::askQuit() {
+  if (!game_ || !handInPlay(*game_)) {
+    close();
+    return;
+  }
+  if (findChild<QMessageBox*>(QStringLiteral("quitQuestion"))) return;  // asked already
+  auto* box = new QMessageBox(
+      QMessageBox::Question, QCoreApplication::applicationName(),
+      QCoreApplication::translate("rov",
+                                  "Quit in the middle of the hand? The hand is not scored; the match is kept as "
+                                  "it stood after the last hand."),
+      QMessageBox::Yes | QMessageBox::No, this);
+  box->setObjectName(QStringLiteral("quitQuestion"));
+  box->setDefaultButton(QMessageBox::No);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);  // as showMessage's boxes: the close box still ends the program
+  waiter_.hold();
+  connect(box, &QMessageBox::finished, this, [this, box] {
+    waiter_.release();
+    if (box->clickedButton() == box->button(QMessageBox::Yes)) {
+      close();
+      return;
+    }
+    applyState();
+  });
+  box->show();
+}
+
 void TableWindow::handleNamed(const std::string& name, int index) {
   if (name == "menu_quit") {
-    close();  // menu_quit_Click: the program ends at once
+    askQuit();  // menu_quit_Click
     return;
   }
   const auto it = handlers_.find(name);
@@ -216,6 +268,10 @@ void TableWindow::handleNamed(const std::string& name, int index) {
   }
   const Handler handler = it->second;  // a handler may replace itself
   handle([&handler, index](Game& g) { handler(g, index); });
+  if (name == "menu_hint") {  // the keys act on what the hint suggests, so Enter does what it shows
+    keys_->followHint(*game_);
+    applyState();
+  }
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

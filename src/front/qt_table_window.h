@@ -12,6 +12,7 @@
 #include "base/table_port.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 
 namespace rov {
@@ -79,6 +80,8 @@ class TableWindow final : public QMainWindow, public TablePort {
   // Runs a handler of the game, then shows its effects and wakes the waiter.
   void handle(const std::function<void(Game&)>& handler);
   void handleNamed(const std::string& name, int index);
+  bool helpBoxKey(const QKeyEvent& event);
+  void askQuit();
   void makeGuidanceLine();
 
   Waiter& waiter_;

@@ -54,6 +54,16 @@ void clearAfterResult(Game& g) {
   g.trickPoints.clear();
 }
 
+bool handInPlay(const Game& g) {
+  if (g.phase == kDealPhase) return true;
+  if (g.phase == kDealerChoicePhase) return false;
+  // After the twelfth trick every card of both hands is played (+ 100) until the next deal.
+  for (int p = 1; p <= 2; ++p)
+    for (int s = 1; s <= 12; ++s)
+      if (g.hands[p][s] >= 1 && g.hands[p][s] <= kCards) return true;
+  return false;
+}
+
 void passTheDeal(Game& g) {
   g.dealer = g.dealer == 1 ? 2 : 1;
   g.turnPlayer = g.dealer == 1 ? 2 : 1;

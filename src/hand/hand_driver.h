@@ -20,6 +20,10 @@ void resetForNewMatch(Game& g);
 // The hand set-up and deal of one hand, ending with the deal file written.
 Task<> gioco_imposta(Game& g);
 
+// Whether a hand is being played: dealt (or being dealt) and not yet at its result, so that
+// leaving now loses it. Not during the dealer choice nor while the result window waits.
+bool handInPlay(const Game& g);
+
 // Start-up's part of the state: tables, settings already read, game number 1.
 void startUp(Game& g);
 

@@ -21,6 +21,18 @@ bool onTable(const Game& g, int c) { return c >= 1 && c <= kCards && g.carta[c].
 bool listOnTable(const Game& g) { return g.phase == kSelectionPhase && g.List1.left != kAway; }
 bool packFaceUp(const Game& g) { return g.phase == kExchangePhase && g.LblOK.visible; }
 
+// The "-----" entries stand for answers the user may not give: the keys pass them by.
+bool entryOffered(const Game& g, int row) {
+  return row >= 0 && row <= 7 && g.List1.entries[static_cast<std::size_t>(row)] != kBlankEntry;
+}
+
+// The offered entry from row on in the direction by (+1 or -1), or row itself when none is.
+int offeredFrom(const Game& g, int row, int by) {
+  for (int r = row; r >= 0 && r <= 7; r += by)
+    if (entryOffered(g, r)) return r;
+  return row;
+}
+
 bool slotHolds(const Game& g, int s) { return s >= 1 && s <= 12 && onTable(g, g.hands[1][s]); }
 // The pack of three is not the user's when the computer deals: a click there does nothing.
 bool packHolds(const Game& g, int k) {
@@ -84,6 +96,10 @@ void press(Game& g, const KeyFocus& f) {
 KeyFocus settled(const Game& g, KeyFocus f) {
   if (g.phase == kDealerChoicePhase) return onto(f, On::CentralPack);
   if (f.on == On::List && !listOnTable(g)) f.on = On::Hand;
+  if (f.on == On::List && !entryOffered(g, f.row)) {
+    const int down = offeredFrom(g, f.row, 1);
+    f.row = down != f.row ? down : offeredFrom(g, f.row, -1);
+  }
   if (f.on == On::Pack && !packFaceUp(g)) f.on = On::Hand;
   if (f.on == On::CentralPack || f.on == On::Nothing) f.on = On::Hand;
   if (f.on == On::Pack) {
@@ -112,9 +128,11 @@ KeyFocus keyDown(Game& g, KeyFocus f, TableKey key) {
       break;
     case TableKey::Up:
     case TableKey::Down:
-      if (f.on == On::List)
-        f.row = std::clamp(f.row + (key == TableKey::Down ? 1 : -1), 0, 7);
-      else if (packFaceUp(g))
+      if (f.on == On::List) {
+        const int by = key == TableKey::Down ? 1 : -1;
+        const int next = offeredFrom(g, f.row + by, by);
+        if (entryOffered(g, next)) f.row = next;
+      } else if (packFaceUp(g))
         f.on = key == TableKey::Up ? On::Pack : On::Hand;
       break;
     case TableKey::Tab:
@@ -122,6 +140,7 @@ KeyFocus keyDown(Game& g, KeyFocus f, TableKey key) {
       if (f.on == On::Hand && listOnTable(g)) {
         f.on = On::List;
         f.row = g.List1.selected >= 0 ? g.List1.selected : 0;  // where the list's selection stands
+        // settled() then passes a "-----" entry on to an offered one
       } else if (f.on == On::List) {
         f.on = On::Hand;
       } else if (packFaceUp(g)) {
@@ -150,6 +169,22 @@ KeyFocus keyDown(Game& g, KeyFocus f, TableKey key) {
         LblOK_Click(g);
       }
       break;
+  }
+  return settled(g, f);
+}
+
+KeyFocus hinted(const Game& g, KeyFocus f) {
+  if (g.hintCards != 0) {
+    for (const KeyFocus& p : walk(g, f)) {
+      const int c = focusedCard(g, p);
+      const double rowTop = p.on == On::Hand ? userRowY(g) : packRowY(g, p.pack);
+      const bool toPlay = g.phase == kTrickPhase;
+      if ((g.hintCards >> (c - 1) & 1u) && (toPlay || !liesLifted(g, c, rowTop))) return p;
+    }
+  }
+  if (listOnTable(g) && entryOffered(g, g.List1.selected)) {
+    f.on = On::List;
+    f.row = g.List1.selected;
   }
   return settled(g, f);
 }

@@ -36,6 +36,10 @@ KeyFocus settled(const Game& g, KeyFocus f);
 // Returns the focus as it stands after the key.
 KeyFocus keyDown(Game& g, KeyFocus f, TableKey key);
 
+// Where the hint points the keys: the first card it names that is still to be raised (or
+// the card to play in a trick), else the list entry it selected, else the focus as it was.
+KeyFocus hinted(const Game& g, KeyFocus f);
+
 // The card the focus names (1..32), 0 for the central pack, the list or nothing.
 int focusedCard(const Game& g, const KeyFocus& f);
 

@@ -174,9 +174,10 @@ class KeyPlayer(Player):
 
     picture = None
 
-    def choose_row(self, row, what):
-        """Tab to the list, up to its first entry, down to the row, Enter; the list must go for good."""
-        self.keys("Tab", *(["Up"] * 8), *(["Down"] * row))
+    def choose_row(self, downs, what):
+        """Tab to the list, up to its first offered entry, down past `downs` offered entries (the keys
+        pass the "-----" ones), Enter; the list must go for good."""
+        self.keys("Tab", *(["Up"] * 8), *(["Down"] * downs))
         time.sleep(0.3)
         self.s.keep("list-" + what.replace(" ", "-").replace("^", ""))
         self.keys("Return")
@@ -281,7 +282,9 @@ def main(program, shots, picture=None):
                 time.sleep(0.5)
                 cards = None
             elif hand.dealer == 1:
-                p.choose_row(4, "Ok")  # the answer to the computer's declaration
+                # The answer to the computer's declaration: "Ok" is the first answer offered
+                # (the computer of seed 2044 declares no White, which would offer White first).
+                p.choose_row(0, "Ok")
             else:
                 first = suit(cards[0])
                 slots = [i + 1 for i, c in enumerate(cards) if suit(c) == first]

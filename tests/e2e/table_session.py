@@ -363,6 +363,15 @@ class reported:
 def quit_by_menu(session, timeout):
     """"&Quit" on the table's menu bar: the program must end with code 0 and no sanitizer report."""
     session.key(session.table, "alt+q")
+    # In the middle of a hand the game asks first: Yes.
+    deadline = time.monotonic() + 3
+    while time.monotonic() < deadline and session.proc.poll() is None:
+        boxes = session.windows(BOX_TITLE)
+        for box in boxes:  # the question, and any message box that was open (which ignores the key)
+            session.key(box, "alt+y")
+        if boxes:
+            break
+        time.sleep(0.1)
     code = session.wait_exit(timeout)
     errors = session.stderr()
     if code != 0:

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -127,6 +128,23 @@ TEST_F(StatisticsWindowTest, ResetAsksFirst) {
   EXPECT_EQ(storage.files[kStatisticsFile], formatStatistics(Statistics{}));
   EXPECT_EQ(statistics.cell("matches.played"), "0");
   EXPECT_TRUE(statistics.plot().margins().empty());
+}
+
+// From the keyboard alone: the focus is seen at once (on "Close") and Escape closes the window.
+TEST_F(StatisticsWindowTest, EscapeClosesItAndItsFocusShows) {
+  showWindow();
+  statistics.open();
+  QApplication::setActiveWindow(&statistics);  // the offscreen platform leaves the table active
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&statistics));
+  auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  ASSERT_NE(focused, nullptr) << "a button holds the focus";
+  EXPECT_EQ(focused->objectName(), "close");
+  const QImage withFocus = focused->grab().toImage();
+  focused->clearFocus();
+  EXPECT_NE(focused->grab().toImage(), withFocus) << "the focus is drawn";
+  focused->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(statistics.isVisible());
 }
 
 // The demo marks its hands while it plays the user's seat; a key gives the seat back.

@@ -4,15 +4,19 @@
 // window takes Enter and F2.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTranslator>
 
 #include "base/card_drawing.h"
 #include "exchange/fixed_table.h"
+#include "front/qt_help_menus.h"
 #include "front/qt_result_window.h"
 #include "front/qt_table_keys.h"
 #include "front/qt_table_view.h"
@@ -39,6 +43,22 @@ class TableKeysTest : public ::testing::Test, protected WindowedGame {
     window.applyState();
   }
   void press(Qt::Key key) { QTest::keyClick(&window.view(), key); }
+  // Counts the table window's closes (each would end the program) and keeps it open.
+  QObject* closeCounter(int& count) {
+    struct Counter : QObject {
+      int& n;
+      explicit Counter(int& c) : n(c) {}
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Close) return false;
+        ++n;
+        e->ignore();
+        return true;
+      }
+    };
+    auto* counter = new Counter(count);
+    counter->setParent(&window);
+    return counter;
+  }
   std::string spoken() {
     return QAccessible::queryAccessibleInterface(&window.view())->text(QAccessible::Name).toStdString();
   }
@@ -110,6 +130,85 @@ TEST_F(TableKeysTest, EscapeClosesAMessageBoxAndKeysWaitForIt) {
   press(Qt::Key_Return);  // Enter plays the focused card in trick play
   EXPECT_EQ(game.chosenCard, 1);
   EXPECT_EQ(game.hands[1][1], 1 + kPlayed);
+}
+
+// The rules and the information box lie over the table: Escape closes them and Page Up
+// and Page Down scroll the rules, which take no focus of their own.
+TEST_F(TableKeysTest, EscapeClosesTheHelpBoxesAndPageKeysScrollTheRules) {
+  connectHelp(window, game);
+  game.TxtItaliano.width = 600;  // as the start-up places it
+  game.TxtItaliano.height = 400;
+  window.action("menu_TxtItaliano")->trigger();
+  ASSERT_TRUE(game.TxtItaliano.visible);
+  ASSERT_TRUE(window.control("TxtItaliano")->isVisible());
+  auto* rules = static_cast<QPlainTextEdit*>(window.control("TxtItaliano"));
+  QApplication::processEvents();
+  QScrollBar* bar = rules->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the rules are longer than their box";
+  press(Qt::Key_PageDown);
+  EXPECT_EQ(bar->value(), std::min(bar->maximum(), bar->pageStep()));
+  press(Qt::Key_PageUp);
+  EXPECT_EQ(bar->value(), 0);
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(game.TxtItaliano.visible);
+  EXPECT_FALSE(rules->isVisible());
+
+  window.action("menu_about")->trigger();
+  ASSERT_TRUE(game.Text3.visible);
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(game.Text3.visible);
+  press(Qt::Key_Right);
+  EXPECT_EQ(spoken(), "Seven of Hearts") << "the keys go on acting on the hand";
+}
+
+// "Quit" on the menu bar asks first while a hand is in play; No goes on, Yes ends the program.
+// Between hands it ends the program at once, as before.
+TEST_F(TableKeysTest, QuitAsksFirstInTheMiddleOfAHand) {
+  int ended = 0;
+  window.installEventFilter(closeCounter(ended));
+  window.action("menu_quit")->trigger();
+  auto* box = window.findChild<QMessageBox*>(QStringLiteral("quitQuestion"));
+  ASSERT_NE(box, nullptr) << "a hand is in play: the user is asked";
+  EXPECT_EQ(ended, 0);
+  EXPECT_TRUE(waiter.held()) << "the game stands still while asked";
+  window.action("menu_quit")->trigger();
+  EXPECT_EQ(window.findChildren<QMessageBox*>(QStringLiteral("quitQuestion")).size(), 1) << "asked once";
+  QTest::keyClick(box, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(waiter.held());
+
+  window.action("menu_quit")->trigger();
+  box = window.findChild<QMessageBox*>(QStringLiteral("quitQuestion"));
+  ASSERT_NE(box, nullptr);
+  QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+  EXPECT_EQ(ended, 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  for (int s = 1; s <= 12; ++s) game.hands[1][s] += kPlayed;  // the hand is over: the result waits
+  window.action("menu_quit")->trigger();
+  EXPECT_EQ(ended, 2);
+  EXPECT_EQ(window.findChild<QMessageBox*>(QStringLiteral("quitQuestion")), nullptr);
+}
+
+TEST(ResultWindowKeys, AltPThenEscapeLeavesEnterAsContinua) {
+  TestGame t;
+  ResultWindow w;
+  w.attach(t.game, t.waiter);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  for (ResultItem item : {ResultItem::NewGame, ResultItem::Replay, ResultItem::Continue}) w.setEnabled(item, true);
+  QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr) << "Alt+P opens \"&Partita\"";
+  QTest::keyClick(menu, Qt::Key_Escape);
+  ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened by Enter";
+  EXPECT_EQ(t.game.continueRequested, kTrue);
+  EXPECT_EQ(t.game.replayRequested, kFalse);
+  EXPECT_EQ(t.game.newMatchRequested, kFalse);
 }
 
 TEST(ResultWindowKeys, EnterContinuesAndF2StartsANewMatchWhereTheMenuOffersThem) {

@@ -206,6 +206,29 @@ TEST_F(TableWindowTest, ARefusalFlashesAndLeavesTheWindowAsItWas) {
   EXPECT_EQ(window.grab().toImage(), before);
 }
 
+// The flash is seen by brightness, not by its red alone: over the red "OK" and over the
+// green table the flashed place turns clearly darker or lighter, pixel by pixel.
+TEST_F(TableWindowTest, ARefusalFlashChangesBrightnessOverRedAndGreen) {
+  game.LblOK = Box{500, 300, 60, 40, true, "OK", designFontUnits(8)};
+  window.applyState();
+  QApplication::processEvents();
+  const QRect ok = window.control("LblOK")->geometry();
+  const QRect green(20, 20, ok.width(), ok.height());
+  const QImage before = window.view().grab().toImage();
+  window.flashArea(500, 300, 60, 40);
+  window.flashArea(20 / window.view().pixelsPerUnitX(), 20 / window.view().pixelsPerUnitY(),
+                   ok.width() / window.view().pixelsPerUnitX(), ok.height() / window.view().pixelsPerUnitY());
+  const QImage during = window.view().grab().toImage();
+  for (const QRect& area : {ok, green}) {
+    // The share of pixels whose brightness moves by at least a quarter of the scale.
+    int changed = 0, all = 0;
+    for (int y = area.top() + 4; y < area.bottom() - 4; ++y)
+      for (int x = area.left() + 4; x < area.right() - 4; ++x, ++all)
+        changed += std::abs(qGray(during.pixel(x, y)) - qGray(before.pixel(x, y))) >= 64;
+    EXPECT_GT(changed * 2, all) << "at " << area.x() << "," << area.y();
+  }
+}
+
 TEST_F(TableWindowTest, EachLineOfTheTitleBoxIsCentred) {
   game.testo = Box{653.9, 262.7, 144.1, 83.6, true, game.testo.text, designFontUnits(11 * 1.1)};
   window.applyState();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <sstream>
 
 #include "base/card_drawing.h"
@@ -80,7 +81,7 @@ void chooseRowByKeys(Game& g, KeyFocus& f, int row) {
   f = keyDown(g, f, K::Tab);
   ASSERT_EQ(f.on, On::List);
   for (int i = 0; i < 8; ++i) f = keyDown(g, f, K::Up);
-  for (int i = 0; i < row; ++i) f = keyDown(g, f, K::Down);
+  for (int i = 0; i < 8 && f.row < row; ++i) f = keyDown(g, f, K::Down);  // Down passes the "-----" entries
   f = keyDown(g, f, K::Enter);
 }
 
@@ -173,11 +174,11 @@ TEST(Keyboard, EachKeyDoesWhatItsClickDoesAndIsRefusedTheSameWay) {
          EXPECT_TRUE(t.table.printed("Select"));
          EXPECT_TRUE(listShown(t.game));
        }},
-      {"an entry of \"-----\": the list again, no beep", kUserLeads, false, listAwaited,
-       [](Game& g, KeyFocus& f) { chooseRowByKeys(g, f, listPosition(Declaration::Show)); },
-       [](Game& g) { List1_MouseDown(g, listPosition(Declaration::Show)); },
+      {"Down stops at the last entry offered before the \"-----\" ones: Enter chooses it", kUserLeads, false,
+       listAwaited, [](Game& g, KeyFocus& f) { chooseRowByKeys(g, f, listPosition(Declaration::Show)); },
+       [](Game& g) { List1_MouseDown(g, listPosition(Declaration::TrisOrPoker)); },
        [](const TestGame& t) {
-         EXPECT_EQ(t.table.beeps, 0);
+         EXPECT_GT(t.table.beeps, 0) << "a set needs its cards raised";
          EXPECT_TRUE(listShown(t.game));
        }},
       {"Enter on a card while declaring does nothing, as O does", kUserLeads, false, listAwaited,
@@ -408,6 +409,81 @@ TEST(Keyboard, TheKeysAlonePlayWholeHands) {
     // hands cannot be dealt.
     EXPECT_EQ(exchanged, !userDeals);
   }
+}
+
+// The answers the user may not give stand as "-----": Up, Down and Tab pass them by, so
+// Enter never lands on one.
+TEST(Keyboard, TheListsBlankEntriesArePassedBy) {
+  TestGame t;
+  Game& g = t.game;
+  g.phase = kSelectionPhase;
+  g.List1.left = 600;
+  g.hands[1][1] = 1;
+  g.carta[1].left = slotX(g, 1);
+  g.carta[1].top = userRowY(g);
+  // The computer declared "1^ same suit": only Ok, Equal and Not enough (rows 4..6) are offered.
+  for (int row = 0; row < 8; ++row) g.List1.entries[row] = row >= 4 && row <= 6 ? "offered" : kBlankEntry;
+  g.List1.selected = 0;
+  KeyFocus f = keyDown(g, KeyFocus{On::Hand, 1, 1, 0}, K::Tab);
+  EXPECT_EQ(f.on, On::List);
+  EXPECT_EQ(f.row, 4) << "Tab onto a blank selection goes on to the first offered entry";
+  const struct {
+    K key;
+    int row;
+  } walk[] = {{K::Up, 4}, {K::Down, 5}, {K::Down, 6}, {K::Down, 6}, {K::Up, 5}, {K::Up, 4}};
+  for (const auto& w : walk) {
+    f = keyDown(g, f, w.key);
+    EXPECT_EQ(f.row, w.row);
+  }
+  g.List1.entries[7] = "offered";
+  for (int i = 0; i < 3; ++i) f = keyDown(g, f, K::Down);
+  EXPECT_EQ(f.row, 7) << "over the offered 5, 6 and on to 7";
+  g.List1.entries[6] = kBlankEntry;
+  f = keyDown(g, f, K::Up);
+  EXPECT_EQ(f.row, 5) << "over the blank 6";
+}
+
+// The hint moves the keys' focus to what it suggests, so Enter does what the outline shows:
+// the card to play in a trick; in a declaration the first card to raise, and once they
+// are raised the entry to choose.
+TEST(Keyboard, TheHintMovesTheFocusToWhatItSuggests) {
+  TestGame trick(31);
+  trick.useAutoPlayer();
+  ASSERT_EQ(trick.run([&] { return cardAwaited(trick); }, 4000), VirtualWaiter::Outcome::Stopped);
+  Game& g = trick.game;
+  menu_hint_Click(g);
+  ASSERT_NE(g.hintCards, 0u);
+  const int hint = std::countr_zero(g.hintCards) + 1;
+  KeyFocus f = settled(g, KeyFocus{On::Hand, slotOf(g, hint) == 1 ? 2 : 1, 1, 0});
+  ASSERT_NE(focusedCard(g, f), hint) << "the focus starts elsewhere";
+  f = hinted(g, f);
+  EXPECT_EQ(focusedCard(g, f), hint);
+  keyDown(g, f, K::Enter);
+  EXPECT_EQ(g.chosenCard, hint) << "Enter plays the hinted card";
+
+  int withCards = 0;
+  for (std::uint64_t seed : {3u, 5u, 8u, 13u}) {
+    SCOPED_TRACE(seed);
+    TestGame t(seed);
+    t.useAutoPlayer();
+    ASSERT_EQ(t.run([&] { return listAwaited(t); }, 4000), VirtualWaiter::Outcome::Stopped);
+    Game& d = t.game;
+    menu_hint_Click(d);
+    ASSERT_GE(d.List1.selected, 0);
+    const std::uint32_t toRaise = d.hintCards;
+    KeyFocus k = hinted(d, settled(d, KeyFocus{}));
+    if (toRaise != 0) {
+      ++withCards;
+      ASSERT_EQ(k.on, On::Hand);
+      EXPECT_TRUE(toRaise >> (focusedCard(d, k) - 1) & 1u) << "a card the hint names";
+      for (int c = 1; c <= kCards; ++c)
+        if (toRaise >> (c - 1) & 1u) d.carta[c].top = userRowY(d) - kLift;
+      k = hinted(d, k);
+    }
+    EXPECT_EQ(k.on, On::List) << "nothing (more) to raise: the entry";
+    EXPECT_EQ(k.row, d.List1.selected);
+  }
+  EXPECT_GT(withCards, 0) << "a seed whose hint raises cards";
 }
 
 }  // namespace
