@@ -1005,5 +1005,17 @@
         <source>Quit in the middle of the hand? The hand is not scored; the match is kept as it stood after the last hand.</source>
         <translation>Uscire a metà della mano? La mano non viene contata; la partita resta com’era dopo l’ultima mano.</translation>
     </message>
+    <message>
+        <source>Rovagnolo — Scores</source>
+        <translation>Rovagnolo — Punteggi</translation>
+    </message>
+    <message>
+        <source>%1. Enter: Continua</source>
+        <translation>%1. Invio: Continua</translation>
+    </message>
+    <message>
+        <source>Hand %1, %2</source>
+        <translation>Mano %1, %2</translation>
+    </message>
 </context>
 </TS>

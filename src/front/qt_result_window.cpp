@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "front/qt_sheet_accessible.h"
 #include "front/qt_window_geometry.h"
 #include "scoring/result.h"
+#include "scoring/sheet_reading.h"
 
 namespace rov {
 
@@ -44,7 +46,10 @@ class ResultWindow::Canvas final : public QWidget {
 };
 
 ResultWindow::ResultWindow() {
-  setWindowTitle("Form1");
+  // "Form1" is the design's name for the form, not a text for a person: it stays the
+  // object's name, and the title says what the window is.
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QCoreApplication::translate("rov", "Rovagnolo — Scores"));
   QMenu* partita = menuBar()->addMenu("&Partita");
   // The mnemonics reach each item from the keyboard once "&Partita" is open (Alt+P).
   newGame_ = partita->addAction("&Nuova Partita");
@@ -58,13 +63,17 @@ ResultWindow::ResultWindow() {
   connect(quit_, &QAction::triggered, this, [this] { quit(); });
 
   canvas_ = new Canvas(surface_);
+  canvas_->setObjectName(QStringLiteral("sheet"));
+  canvas_->setFocusPolicy(Qt::StrongFocus);  // a screen reader reads the table from its focus
   setCentralWidget(canvas_);
+  exposeSheet(*canvas_, [this] { return match_ ? readSheet(*match_) : SheetReading{}; });
   // The screen's size before the first show, also where no window manager maximises it.
   if (const QScreen* s = screen()) resize(s->availableGeometry().size());
   setWindowState(Qt::WindowMaximized);
 }
 
 void ResultWindow::attach(Game& g, Waiter& w) {
+  match_ = &g;
   connect(newGame_, &QAction::triggered, this, [&g, &w] {
     menu_NewGame_Click(g);
     w.poke();
@@ -89,10 +98,12 @@ void ResultWindow::show() {
     shown_ = true;
     if (!restoreWindowGeometry(*this, startGeometry_)) {
       showMaximized();
+      canvas_->setFocus();
       return;
     }
   }
   QMainWindow::show();
+  canvas_->setFocus();
 }
 void ResultWindow::hide() { QMainWindow::hide(); }
 

@@ -71,6 +71,7 @@ class ResultWindow : public QMainWindow, public ResultSheetPort {
   QAction* continue_ = nullptr;
   QAction* quit_ = nullptr;
   QByteArray startGeometry_;
+  const MatchState* match_ = nullptr;  // what the sheet reads to a screen reader
   bool shown_ = false;
 };
 

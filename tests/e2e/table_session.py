@@ -18,7 +18,7 @@ import time
 
 CONVERT = "/usr/bin/convert"
 TABLE_TITLE = "Ostravel - Rovagnolo"
-RESULT_TITLE = "Form1"
+RESULT_TITLE = "Rovagnolo — Scores"
 BOX_TITLE = "Rovagnolo"  # a message box carries the program's name
 GREEN = (0, 64, 0)  # the table's colour &H4000
 

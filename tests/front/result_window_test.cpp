@@ -39,7 +39,7 @@ QRgb pixel(const QImage& image, double x, double y) {
 
 TEST(ResultWindow, MenuChoicesSetTheRequestsAndQuittingEndsTheProgram) {
   ResultWindow w;
-  EXPECT_EQ(w.windowTitle(), "Form1");
+  EXPECT_EQ(w.windowTitle(), "Rovagnolo — Scores");
   const auto top = w.menuBar()->actions();
   ASSERT_EQ(top.size(), 2);
   EXPECT_EQ(top[0]->text(), "&Partita");
