@@ -195,11 +195,11 @@ Task<> answerStraight(Game& g) {
     co_await Scopro_Scala(g, suit, L, T);
     co_await g.ritardo(12);
     g.TxtPlayer[2].text = " straight of" + numberText(L) + " to " + rankName(T);
-    scoreHonors(g, 2, straightPoints[L]);
+    scoreHonors(g, 2, o.points);
   } else {
     g.declarationCode[2] = D::Ok;
     g.TxtPlayer[2].text = "Ok";
-    scoreHonors(g, 1, straightPoints[n]);
+    scoreHonors(g, 1, o.points);
   }
 }
 
@@ -217,13 +217,14 @@ Task<> answerSet(Game& g) {
     mine = best.card;
     cC = best.size;
   }
-  if (setOutcome(cU, g.declaredSetCard, cC, mine).winner == 2) {
+  const Outcome o = setOutcome(cU, g.declaredSetCard, cC, mine);
+  if (o.winner == 2) {
     g.TxtPlayer[2].text = (cC == 4 ? "Poker of " : "Tris of ") + rankName(mine);
-    scoreHonors(g, 2, trisPoints[cC]);
+    scoreHonors(g, 2, o.points);
     co_await Scopro_Tris(g, mine);
     co_await g.ritardo(12);
   } else {
-    scoreHonors(g, 1, trisPoints[cU == 4 ? 4 : 3]);
+    scoreHonors(g, 1, o.points);
     g.declarationCode[2] = D::Ok;
     g.TxtPlayer[2].text = "Ok";
   }

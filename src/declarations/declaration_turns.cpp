@@ -117,7 +117,7 @@ Task<> userAnswersPoker(Game& g) {
   const Outcome o = setOutcome(g.setCount[1], mine, g.setCount[2], g.declaredSetCard);
   if (o.winner == 1) {
     g.TxtPlayer[1].text = "Poker of " + rankName(mine);
-    scoreHonors(g, 1, trisPoints[g.setCount[1]]);
+    scoreHonors(g, 1, o.points);
     scoreHonors(g, 2, 0);  // only the winner of the comparison scores
   } else if (Val_Card(mine) == Val_Card(g.declaredSetCard)) {
     g.table.beep();

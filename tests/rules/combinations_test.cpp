@@ -170,6 +170,7 @@ TEST(Combinations, ComparisonRules) {
       {"longer straight", straightOutcome(4, cardOf(Jack, 1), 5, cardOf(Jack, 2)), Outcome{2, 5}},
       {"equal length, higher top", straightOutcome(5, cardOf(King, 1), 5, cardOf(Jack, 2)), Outcome{1, 5}},
       {"equal length and top", straightOutcome(3, cardOf(Queen, 1), 3, cardOf(Queen, 3)), Outcome{0, 0}},
+      {"three cards that win", straightOutcome(3, cardOf(King, 2), 0, 0), Outcome{1, 3}},
       {"six cards", straightOutcome(3, cardOf(King, 1), 6, cardOf(Queen, 2)), Outcome{2, 16}},
       {"seven cards", straightOutcome(7, cardOf(King, 4), 3, cardOf(King, 1)), Outcome{1, 17}},
       {"poker beats tris", setOutcome(3, cardOf(Ace, 1), 4, cardOf(Ten, 1)), Outcome{2, 14}},
