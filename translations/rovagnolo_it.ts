@@ -1017,5 +1017,153 @@
         <source>Hand %1, %2</source>
         <translation>Mano %1, %2</translation>
     </message>
+    <message>
+        <source>%1 answers %2</source>
+        <translation>%1 risponde %2</translation>
+    </message>
+    <message>
+        <source>%1 cuts the %2</source>
+        <translation>%1 taglia: %2</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>Dà le carte %1</translation>
+    </message>
+    <message>
+        <source>%1 declares %2</source>
+        <translation>%1 dichiara %2</translation>
+    </message>
+    <message>
+        <source>%1 leads</source>
+        <translation>È in vantaggio %1</translation>
+    </message>
+    <message>
+        <source>%1 leads %2</source>
+        <translation>%1 apre con %2</translation>
+    </message>
+    <message>
+        <source>%1 led %2: %3 to follow</source>
+        <translation>%1 ha aperto con %2: si risponde a %3</translation>
+    </message>
+    <message>
+        <source>%1 played %2</source>
+        <translation>%1 ha giocato %2</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 gioca %2</translation>
+    </message>
+    <message>
+        <source>%1 shows %2</source>
+        <translation>%1 mostra %2</translation>
+    </message>
+    <message>
+        <source>%1 takes the last trick. Tricks: %2 %3, %4 %5</source>
+        <translation>%1 prende l’ultima presa. Prese: %2 %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>%1 takes the trick. Tricks: %2 %3, %4 %5</source>
+        <translation>%1 prende la presa. Prese: %2 %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>%1 wins it</source>
+        <translation>La vince %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 %5</source>
+        <translation>%1: %2 %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>(raised)</source>
+        <translation>(alzata)</translation>
+    </message>
+    <message>
+        <source>Last trick, taken by %1: %2 %3, %4 %5</source>
+        <translation>Ultima presa, di %1: %2 %3, %4 %5</translation>
+    </message>
+    <message>
+        <source>No hand has been scored yet</source>
+        <translation>Nessuna mano è stata ancora contata</translation>
+    </message>
+    <message>
+        <source>No trick has been taken yet in this hand</source>
+        <translation>In questa mano non c’è ancora stata nessuna presa</translation>
+    </message>
+    <message>
+        <source>No trick is being played</source>
+        <translation>Non si sta giocando nessuna presa</translation>
+    </message>
+    <message>
+        <source>Refused: White needs a hand without face cards</source>
+        <translation>Rifiutato: Bianca vuole una mano senza figure</translation>
+    </message>
+    <message>
+        <source>Refused: lift as many pack cards as hand cards first</source>
+        <translation>Rifiutato: alza prima tante carte del mazzo quante della mano</translation>
+    </message>
+    <message>
+        <source>Refused: not that card now</source>
+        <translation>Rifiutato: non questa carta ora</translation>
+    </message>
+    <message>
+        <source>Refused: raise the cards of your declaration first</source>
+        <translation>Rifiutato: alza prima le carte della tua dichiarazione</translation>
+    </message>
+    <message>
+        <source>Refused: the raised cards do not make that choice</source>
+        <translation>Rifiutato: le carte alzate non fanno questa scelta</translation>
+    </message>
+    <message>
+        <source>Refused: you must follow %1</source>
+        <translation>Rifiutato: devi rispondere a %1</translation>
+    </message>
+    <message>
+        <source>The cards are dealt. %1</source>
+        <translation>Le carte sono date. %1</translation>
+    </message>
+    <message>
+        <source>The hand is over. TOTAL: %1 %2, %3 %4. %5</source>
+        <translation>La mano è finita. TOTALE: %1 %2, %3 %4. %5</translation>
+    </message>
+    <message>
+        <source>The pack is face up: %1</source>
+        <translation>Il mazzo è scoperto: %1</translation>
+    </message>
+    <message>
+        <source>The table is empty: the trick is to be led</source>
+        <translation>Il tavolo è vuoto: la presa è da aprire</translation>
+    </message>
+    <message>
+        <source>Your hand is empty</source>
+        <translation>La tua mano è vuota</translation>
+    </message>
+    <message>
+        <source>Your hand: %1</source>
+        <translation>La tua mano: %1</translation>
+    </message>
+    <message>
+        <source>first of honours, same suit,</source>
+        <translation>prima degli onori, stesso seme,</translation>
+    </message>
+    <message>
+        <source>second of honours, straight</source>
+        <translation>seconda degli onori, scala</translation>
+    </message>
+    <message>
+        <source>third of honours, tris or poker</source>
+        <translation>terza degli onori, tris o poker</translation>
+    </message>
+    <message>
+        <source>Playing with a screen reader</source>
+        <translation>Giocare con un lettore di schermo</translation>
+    </message>
+    <message>
+        <source>With a screen reader running, the game says everything that happens: the cut and who deals, the deal, each declaration and answer with its value, the cards shown, every card played, who takes each trick and how many tricks each has, and the result of the hand. A refusal says why. Four keys ask: C reads your hand by suit, T the trick on the table and the suit led, S the scores of the game, P the last trick. The result window reads as a table, with the line under it.</source>
+        <translation>Con un lettore di schermo attivo il gioco dice tutto ciò che accade: il taglio e chi dà le carte, la distribuzione, ogni dichiarazione e risposta con il suo valore, le carte mostrate, ogni carta giocata, chi prende ogni presa e quante prese ha ciascuno, e il risultato della mano. Un rifiuto dice il perché. Quattro tasti chiedono: C legge la tua mano per seme, T la presa sul tavolo e il seme di apertura, S i punteggi della partita, P l’ultima presa. La finestra del risultato si legge come una tabella, con la riga sotto.</translation>
+    </message>
 </context>
 </TS>

@@ -177,6 +177,15 @@ void HowToWindow::build() {
       "choose. O confirms an exchange; Enter or Space cuts the pack. In the result window Enter is "
       "\"Continua\" and F2 \"Nuova Partita\", where the window offers it. F1 opens this window, Escape closes "
       "a message box and H asks for a hint."));
+
+  heading(QCoreApplication::translate("rov", "Playing with a screen reader"));
+  text(QCoreApplication::translate(
+      "rov",
+      "With a screen reader running, the game says everything that happens: the cut and who deals, the "
+      "deal, each declaration and answer with its value, the cards shown, every card played, who takes "
+      "each trick and how many tricks each has, and the result of the hand. A refusal says why. Four keys "
+      "ask: C reads your hand by suit, T the trick on the table and the suit led, S the scores of the "
+      "game, P the last trick. The result window reads as a table, with the line under it."));
   column->addStretch(1);
 
   scroll_->setWidget(page);  // the page shown before, if any, goes with its pictures

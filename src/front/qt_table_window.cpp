@@ -84,6 +84,8 @@ TableWindow::TableWindow(Waiter& waiter, QWidget* parent) : QMainWindow(parent),
   makeGuidanceLine();
   keys_ = new TableKeys(*view_, *static_cast<QListWidget*>(controls_->widget("List1")));
   view_->setFocus();
+  announcer_ = std::make_unique<QtAnnouncer>(*view_);
+  narrator_ = std::make_unique<Narrator>(*announcer_);
 
   // The hint's outline stays until the user acts on the table, the list or "OK".
   view_->onPressed = [this](double x, double y) {
@@ -95,7 +97,7 @@ TableWindow::TableWindow(Waiter& waiter, QWidget* parent) : QMainWindow(parent),
   };
   view_->onResized = [this] { applyState(); };
   view_->onKey = [this](QKeyEvent* event) {
-    if (helpBoxKey(*event)) return true;
+    if (helpBoxKey(*event) || askKey(*event)) return true;
     return keys_->key(*event, [this](const std::function<void(Game&)>& handler) { handle(handler); });
   };
   controls_->onListPressed = [this](int row) {
@@ -198,6 +200,7 @@ void TableWindow::applyState() {
   view_->setOutlines(std::move(outlines));
   keys_->apply(*game_);
   menus_->apply(game_->menus);
+  narrator_->follow(*game_);
 }
 
 void TableWindow::handle(const std::function<void(Game&)>& handler) {
@@ -224,6 +227,19 @@ bool TableWindow::helpBoxKey(const QKeyEvent& event) {
     return true;
   }
   return false;
+}
+
+// The keys that ask: C the hand by suit, T the trick on the table, S the scores, P the
+// last trick. They change nothing; the answer goes to the screen reader.
+bool TableWindow::askKey(const QKeyEvent& event) {
+  if (!game_ || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  switch (event.key()) {
+    case Qt::Key_C: narrator_->say(spokenHand(*game_)); return true;
+    case Qt::Key_T: narrator_->say(spokenTrick(*game_)); return true;
+    case Qt::Key_S: narrator_->say(spokenScores(*game_)); return true;
+    case Qt::Key_P: narrator_->say(narrator_->lastTrick(*game_)); return true;
+    default: return false;
+  }
 }
 
 // "Quit" in the middle of a hand asks first: the hand would be lost unscored. Between hands,
@@ -335,6 +351,11 @@ void TableWindow::showMessage(const std::string& text, const std::string& title)
 void TableWindow::beep() { QApplication::beep(); }
 
 void TableWindow::flashArea(double x, double y, double w, double h) {
+  if (game_) {
+    const Box& ok = game_->LblOK;
+    const bool onOk = ok.visible && x == ok.left && y == ok.top;
+    narrator_->refused(*game_, onOk ? Refused::Ok : Refused::Card);
+  }
   const double sx = view_->pixelsPerUnitX(), sy = view_->pixelsPerUnitY();
   const QRect area(QPoint(int(std::floor(x * sx)), int(std::floor(y * sy))),
                    QPoint(int(std::ceil((x + w) * sx)) - 1, int(std::ceil((y + h) * sy)) - 1));
@@ -344,6 +365,7 @@ void TableWindow::flashArea(double x, double y, double w, double h) {
 // Over the entry in the list's viewport, so the flash goes where the list goes: the
 // list is off the table while the choice is checked and comes back when it is asked again.
 void TableWindow::flashListEntry(int position) {
+  if (game_) narrator_->refused(*game_, Refused::ListEntry, position);
   auto* list = static_cast<QListWidget*>(controls_->widget("List1"));
   if (position >= 0 && position < list->count())
     new RefusalFlash(list->viewport(), list->visualItemRect(list->item(position)));

@@ -7,9 +7,12 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "base/table_port.h"
+#include "front/qt_announcer.h"
+#include "guidance/narration.h"
 
 class QAction;
 class QKeyEvent;
@@ -72,6 +75,8 @@ class TableWindow final : public QMainWindow, public TablePort {
   // The guidance line under the table (in the status bar, outside the table's 800 x 600 units).
   QLabel& guidance() const { return *guidance_; }
   TableKeys& keys() const { return *keys_; }
+  // What a screen reader is told of the game (the status and the refusals' alert).
+  QtAnnouncer& announcer() const { return *announcer_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -81,6 +86,7 @@ class TableWindow final : public QMainWindow, public TablePort {
   void handle(const std::function<void(Game&)>& handler);
   void handleNamed(const std::string& name, int index);
   bool helpBoxKey(const QKeyEvent& event);
+  bool askKey(const QKeyEvent& event);
   void askQuit();
   void makeGuidanceLine();
 
@@ -92,6 +98,8 @@ class TableWindow final : public QMainWindow, public TablePort {
   QLabel* guidance_ = nullptr;
   TableKeys* keys_ = nullptr;
   std::map<std::string, Handler> handlers_;
+  std::unique_ptr<QtAnnouncer> announcer_;
+  std::unique_ptr<Narrator> narrator_;
 };
 
 }  // namespace rov

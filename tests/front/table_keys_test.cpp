@@ -191,6 +191,31 @@ TEST_F(TableKeysTest, QuitAsksFirstInTheMiddleOfAHand) {
   EXPECT_EQ(window.findChild<QMessageBox*>(QStringLiteral("quitQuestion")), nullptr);
 }
 
+// C, T, S and P ask: the hand by suit, the trick, the scores, the last trick. They go to the
+// screen reader's status and change nothing in the game.
+TEST_F(TableKeysTest, TheAskKeysSpeakAndChangeNothing) {
+  const auto hands = game.hands;
+  const auto pictures = game.carta;
+  const struct {
+    Qt::Key key;
+    const char* said;
+  } asks[] = {{Qt::Key_C,
+               "Your hand: Hearts: Ace, Seven, Eight, Nine, Ten, Jack, Queen, King; Diamonds: Ace, Seven, "
+               "Eight, Nine"},
+              {Qt::Key_T, "No trick is being played"},
+              {Qt::Key_S, "No hand has been scored yet"},
+              {Qt::Key_P, "No trick has been taken yet in this hand"}};
+  for (const auto& a : asks) {
+    press(a.key);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(&window.announcer().status())->text(QAccessible::Name).toStdString(),
+        a.said);
+  }
+  EXPECT_EQ(game.hands, hands);
+  for (int c = 1; c <= kCards; ++c) EXPECT_EQ(game.carta[c].top, pictures[c].top);
+  EXPECT_FALSE(window.view().focusOutline()) << "asking moves no focus";
+}
+
 TEST(ResultWindowKeys, AltPThenEscapeLeavesEnterAsContinua) {
   TestGame t;
   ResultWindow w;
