@@ -32,7 +32,7 @@ class ResultWindow::Canvas final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     const qreal dpr = devicePixelRatioF();
     if (dirty_ || image_.size() != size() * dpr || image_.devicePixelRatio() != dpr) {
-      image_ = surface_.render(size(), dpr);
+      surface_.render(image_, size(), dpr);
       dirty_ = false;
     }
     QPainter(this).drawImage(0, 0, image_);

@@ -50,7 +50,17 @@ void SheetSurface::print(double x, double y, const std::string& text, double siz
 }
 
 QImage SheetSurface::render(QSize size, qreal dpr) const {
-  QImage image(size * dpr, QImage::Format_RGB32);
+  QImage image;
+  render(image, size, dpr);
+  return image;
+}
+
+void SheetSurface::render(QImage& image, QSize size, qreal dpr) const {
+  const QSize pixels = size * dpr;
+  if (image.size() != pixels || image.format() != QImage::Format_RGB32) {
+    image = QImage();  // the old picture goes before the new one is made
+    image = QImage(pixels, QImage::Format_RGB32);
+  }
   image.setDevicePixelRatio(dpr);
   image.fill(toQColor(kTableGreen));
   QPainter p(&image);
@@ -96,7 +106,6 @@ QImage SheetSurface::render(QSize size, qreal dpr) const {
       case DrawOp::Back: break;  // the sheet holds no cards
     }
   }
-  return image;
 }
 
 }  // namespace rov

@@ -27,6 +27,9 @@ class SheetSurface {
 
   // The drawing painted at the given size and device pixel ratio.
   QImage render(QSize size, qreal dpr) const;
+  // The same painted into `into`, whose pixels are reused when it has that size
+  // already: a window that redraws keeps one picture, not one per redraw.
+  void render(QImage& into, QSize size, qreal dpr) const;
 
   // size is the font's height in units, as the game passes it.
   double textWidth(const std::string& text, double size) const;
