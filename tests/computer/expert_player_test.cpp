@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "computer/expert_player.h"
+#include "rules/trick_rules.h"
 #include "scoring/result.h"
 #include "support/test_game.h"
 
@@ -18,6 +19,20 @@ TEST(ExpertPlayer, PlaysWholeHandsThroughTheComputersProcedures) {
   TestGame t(777);
   t.game.computerPlayer = 1;
   t.useAutoPlayer();
+  // Every card the Expert puts down is checked by the rules as it goes: one of its
+  // own unplayed cards, and the led suit followed while it holds one.
+  HandRow before = t.game.hands[2];
+  int cardsChecked = 0;
+  t.waiter.onSuspend = [&] {
+    const HandRow& now = t.game.hands[2];
+    for (int s = 1; s <= 12; ++s) {
+      if (before[s] < 1 || before[s] > kCards || now[s] != before[s] + kPlayed) continue;
+      const CardId led = t.game.trickLeader == 1 ? t.game.trickCards[1] : 0;
+      EXPECT_TRUE(mayPlay(before, led, before[s])) << "card " << int(before[s]) << " on " << int(led);
+      ++cardsChecked;
+    }
+    before = now;
+  };
   int computerTricks = 0;
   for (int hand = 0; hand < 8; ++hand) {
     ASSERT_TRUE(runToResult(t)) << "hand " << hand;
@@ -29,6 +44,7 @@ TEST(ExpertPlayer, PlaysWholeHandsThroughTheComputersProcedures) {
     else
       menu_NewGame_Click(t.game);
   }
+  EXPECT_EQ(cardsChecked, 8 * 12);
   EXPECT_GT(computerTricks, 8 * 6 * 0.8) << "the Expert takes its share of tricks and more";
   EXPECT_TRUE(t.reports.empty());
 }

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/frame_pacer.h"
 #include "hand/hand_driver.h"
+#include "scoring/result.h"
+#include "support/auto_player.h"
 #include "support/test_game.h"
 
 namespace rov::test {
@@ -122,27 +126,52 @@ TEST(Waiter, AThousandHandsKeepTheStackFlat) {
   EXPECT_GE(laterDeepest, firstDeepest);
 }
 
-TEST(StateClearing, EachClearingPointClearsItsOwnValues) {
-  TestGame t;
+// Whatever a hand leaves behind, the next deal starts clean: after "Continua", a
+// new game, a new match or a replay, nothing of the hand before is left in what the
+// rules read when the cards are dealt, and a replayed hand's total replaces the
+// first play's in the game's score instead of adding to it.
+TEST(StateClearing, EveryDealStartsCleanAndAReplayReplacesItsFirstPlay) {
+  TestGame t(11);
+  t.waiter.recordPauses = false;
   Game& g = t.game;
-  g.cutRanks[1] = 7;
-  g.trickCards[2] = 3;
-  g.cardsTaken[1] = 14;
-  g.declarationCode[1] = Declaration::SameSuit;
-  g.declaredSum[2] = 40;
-  g.selectedCount = 5;
-  g.honorPoints[2] = 10;
-  g.trickPoints(1, 3) = 4;
-  g.handScores[2][8] = 60;
-  clearHandArrays(g);
-  EXPECT_EQ(g.cutRanks[1] + g.trickCards[2] + g.cardsTaken[1] + g.declarationCode[1] + g.declaredSum[2], 0);
-  EXPECT_EQ(g.selectedCount, 5);  // single values are not cleared at set-up
-  EXPECT_EQ(g.honorPoints[2], 10);
-  clearHandScores(g);
-  EXPECT_EQ(g.handScores[2][8], 0);
-  clearAfterResult(g);
-  EXPECT_EQ(g.honorPoints[2], 0);
-  EXPECT_EQ(g.trickPoints(1, 3), 0);
+  int deals = 0, replays = 0, actions = 0;
+  std::string phase;
+  t.waiter.onSuspend = [&] {
+    if (g.phase == kDealPhase && phase != kDealPhase) {
+      ++deals;
+      for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE(::testing::Message() << "deal " << deals << ", player " << p);
+        EXPECT_EQ(g.cardsTaken[p] + g.trickCards[p] + g.declarationCode[p] + g.declaredSum[p] + g.voidSuits[p], 0);
+        EXPECT_EQ(g.shownCards[p], 0u);
+        EXPECT_EQ(g.honorPoints[p], 0);
+        EXPECT_EQ(g.trickPoints(p, g.handNumber), 0);
+        for (int row = 1; row <= 8; ++row) EXPECT_EQ(g.handScores[p][row], 0) << "row " << row;
+      }
+    }
+    phase = g.phase;
+  };
+  // The automatic player, but every third result is answered with "Ripeti ultima mano".
+  std::array<std::int16_t, 3> before{};
+  bool replaying = false;
+  t.waiter.actor = [&] {
+    if (t.sheet.visible && t.waiter.waitPending() && g.continueRequested == kFalse && g.replayRequested == kFalse &&
+        g.newMatchRequested == kFalse) {
+      if (replaying) {  // the replay's result: its total in place of the first play's
+        for (int p = 1; p <= 2; ++p)
+          EXPECT_EQ(g.gameScores[g.gameNumber][p], before[p] + g.handScores[p][8]) << "player " << p;
+        replaying = false;
+      } else if (++actions % 3 == 0 && t.sheet.enabled(ResultItem::Replay)) {
+        for (int p = 1; p <= 2; ++p)
+          before[p] = static_cast<std::int16_t>(g.gameScores[g.gameNumber][p] - g.handScores[p][8]);
+        replaying = true;
+        ++replays;
+        return ripeti_mano_Click(g), true;
+      }
+    }
+    return autoPlay(g, t.sheet);
+  };
+  ASSERT_EQ(t.run([&] { return deals >= 40; }, 400), VirtualWaiter::Outcome::Stopped) << t.waiter.stallReason;
+  EXPECT_GE(replays, 5);
 }
 
 TEST(StateClearing, PassingTheDealAlternatesAndKeepsAnyHandNumber) {
