@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import sound_server  # noqa: E402
 from sound_server import SoundServer  # noqa: E402
 from table_player import Player  # noqa: E402
-from table_session import Failure, Session, tools_missing, wait_for  # noqa: E402
+from table_session import Session, tools_missing, wait_for  # noqa: E402
 
 SECONDS = 10
 HZ = os.sysconf("SC_CLK_TCK")
@@ -69,14 +69,12 @@ def main(program, empty_program):
         empty = subprocess.Popen([empty_program, "--stay"], env=s.env, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
         p = Player(s)
-        for attempt in range(3):  # a shot taken before the first paint shows no table yet
-            try:
-                p.wait_table()
-                break
-            except Failure:
-                if attempt == 2:
-                    raise
-                time.sleep(1)
+        # Both windows lie at 0, 0: once the empty one is up, the table is raised over it.
+        wait_for("the empty window", lambda: s.xdotool("search", "--onlyvisible", "--class", "empty_window_bench",
+                                                     check=False).split(), 60, 0.1)
+        s.xdotool("windowraise", s.table)
+        s.still_shot()  # a shot taken before the first paint shows no table yet
+        p.wait_table()
         wait_for("the music's stream", server.streams, 60, 0.2)
         time.sleep(3)
         pids = [s.proc.pid, server.proc.pid, empty.pid]

@@ -79,7 +79,7 @@ def main(program, shots):
         print("card sounds heard: %d of %d, at %s s" % (len(heard), wanted, ", ".join("%.2f" % t for t in heard)))
         if len(heard) != wanted:
             raise Failure("heard %d card sounds, wanted %d (%d cut rounds, 24 dealt)" % (len(heard), wanted, rounds))
-        wait_for("no stream open after the deal", lambda: no_streams(server), 10, 0.2)
+        wait_for("no stream open after the deal", lambda: no_streams(server), LONG, 0.2)
         # With nothing sounding the game lets go of the server within seconds.
         wait_for("no connection to the server once nothing sounds", lambda: server.game_connections() == 0, LONG, 0.2)
 

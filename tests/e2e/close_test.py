@@ -118,7 +118,7 @@ def reach(phase, p):
         window = to_result(p)
         s.write_file("dati", b"garbage\r\n" * 32)
         choose_replay(p, window)
-        wait_for("the message about the damaged deal file", p.message_box, 10, 0.05)
+        wait_for("the message about the damaged deal file", p.message_box, LONG, 0.05)
         return s.table
     if phase == "exchange":
         hand = to_dealt(p)

@@ -73,7 +73,7 @@ def main(program, shots, picture=None):
             cards = [x for x in outlined_slots(t, now) if x not in before]
             return (now, rows, cards) if cards or rows[0] != first0 else None
         try:
-            shot, rows, cards = wait_for("the hint in the declaration", hinted, 10, 0.1)
+            shot, rows, cards = wait_for("the hint in the declaration", hinted, LONG, 0.1)
         except Failure:
             if not is_white(hand.cards):
                 raise
@@ -87,10 +87,10 @@ def main(program, shots, picture=None):
             x, y = t.slot_centre(slot)
             s.click(x, y)
             lifted_y = t.row_top - t.card_h * 0.15
-            wait_for("slot %d to rise" % slot, lambda: t.card_at(s.shot(), x, lifted_y), 10, 0.05)
+            wait_for("slot %d to rise" % slot, lambda: t.card_at(s.shot(), x, lifted_y), LONG, 0.05)
         p.selected_entry = entry
         p.choose_entry(s.shot(), box, entry)
-        wait_for("the list to go away", lambda: t.list_box(s.shot()) is None, 10, 0.05)
+        wait_for("the list to go away", lambda: t.list_box(s.shot()) is None, LONG, 0.05)
         time.sleep(0.3)
         if t.list_box(s.shot()) is not None:
             raise Failure("the hinted declaration (entry %d, slots %s) was refused" % (entry, cards))

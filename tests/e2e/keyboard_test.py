@@ -68,8 +68,9 @@ class KeyPlayer(Player):
     """A person at the table with the keyboard only."""
 
     def guidance(self):
-        """The guidance line under the table, read with tesseract."""
-        shot = self.s.shot()
+        """The guidance line under the table, read with tesseract once the table stands still
+        (a line read while it is repainted reads as half a sentence)."""
+        shot = self.s.still_shot()
         table = Table(shot)
         top = table.top + table.height
         if shot.height - top < 8:
@@ -89,7 +90,7 @@ class KeyPlayer(Player):
             seen.append(text)
             return text if letters(words) in letters(text) else None
         try:
-            text = wait_for("the guidance line of the %s" % phase, says, 10, 0.2)
+            text = wait_for("the guidance line of the %s" % phase, says, LONG, 0.2)
         except Failure:
             raise Failure("the guidance line of the %s does not say %r: read %r" % (phase, words, seen[-3:]))
         self.guidance_seen.append(phase)
@@ -130,7 +131,7 @@ class KeyPlayer(Player):
     def walk_to(self, hand, slot):
         """Left/Right along the unplayed cards until the outline stands on the slot."""
         for _ in range(3):
-            now = wait_for("the focus outline on the user's row", lambda: self.focused_slot(self.s.shot()), 10, 0.1)
+            now = wait_for("the focus outline on the user's row", lambda: self.focused_slot(self.s.shot()), LONG, 0.1)
             if now == slot:
                 return
             order = [s for s in range(1, 13) if not hand.played[s]]
@@ -138,7 +139,8 @@ class KeyPlayer(Player):
                 raise Failure("the outline stands on slot %d, whose card is played" % now)
             steps = order.index(slot) - order.index(now)
             self.keys(*(["Right"] * steps if steps > 0 else ["Left"] * -steps))
-            time.sleep(0.2)
+            wait_for("the focus outline to move from slot %d" % now,
+                     lambda: self.focused_slot(self.s.still_shot()) not in (None, now), LONG, 0.1)
         raise Failure("the keys did not bring the outline to slot %d" % slot)
 
     def cut_by_keys(self):
@@ -170,7 +172,7 @@ class KeyPlayer(Player):
     def close_box_by_escape(self, box):
         self.expect_guidance("message box", "Read the message")
         self.s.key(box, "Escape")
-        wait_for("the message box to close", lambda: box not in self.s.windows(BOX_TITLE), 10)
+        wait_for("the message box to close", lambda: box not in self.s.windows(BOX_TITLE), LONG)
 
     picture = None
 
@@ -182,7 +184,7 @@ class KeyPlayer(Player):
         self.s.keep("list-" + what.replace(" ", "-").replace("^", ""))
         self.keys("Return")
         t = self.table
-        wait_for("the list to go away", lambda: t.list_box(self.s.shot()) is None, 10, 0.05)
+        wait_for("the list to go away", lambda: t.list_box(self.s.shot()) is None, LONG, 0.05)
         time.sleep(0.3)
         if t.list_box(self.s.shot()) is not None:
             raise Failure("the declaration %s was refused" % what)
@@ -195,7 +197,7 @@ class KeyPlayer(Player):
             self.keys("space")
             x, _ = t.slot_centre(slot)
             lifted_y = t.row_top - t.card_h * 0.15  # above the row: only a raised card covers it
-            wait_for("slot %d to rise" % slot, lambda: t.card_at(self.s.shot(), x, lifted_y), 10, 0.05)
+            wait_for("slot %d to rise" % slot, lambda: t.card_at(self.s.shot(), x, lifted_y), LONG, 0.05)
 
     def exchange_by_keys(self, hand):
         t = self.table
@@ -305,7 +307,7 @@ def main(program, shots, picture=None):
                 if window not in s.windows(RESULT_TITLE):
                     raise Failure("F2 started a new match that the result window does not offer")
             s.key(window, "Return")  # "Continua"
-            wait_for("the result window to go away", lambda: window not in s.windows(RESULT_TITLE), 10, 0.1)
+            wait_for("the result window to go away", lambda: window not in s.windows(RESULT_TITLE), LONG, 0.1)
 
         p.wait_deal(previous)
         s.keep("fourth-deal")

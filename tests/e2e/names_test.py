@@ -53,7 +53,7 @@ def expect_names(s, table, names, when):
             seen[:] = read_name(s, table, player)
             return name in seen
         try:
-            wait_for("the name %r" % name, found, 10, 0.2)
+            wait_for("the name %r" % name, found, LONG, 0.2)
         except Failure:
             raise Failure("%s, player %d's name reads %r, not %r" % (when, player, seen, name))
         print("%s: player %d reads %r" % (when, player, name), flush=True)
@@ -93,9 +93,9 @@ def main(program, shots):
         type_into(s, dialog, COMPUTER)
         s.keep("typed", window="root")
         s.key(dialog, "Return")
-        wait_for("the dialog to close", lambda: dialog not in s.windows(DIALOG_TITLE), 10, 0.1)
+        wait_for("the dialog to close", lambda: dialog not in s.windows(DIALOG_TITLE), LONG, 0.1)
 
-        wait_for("the names in the settings file", lambda: s.file("rovaset.osv") == wanted, 10, 0.1)
+        wait_for("the names in the settings file", lambda: s.file("rovaset.osv") == wanted, LONG, 0.1)
         expect_names(s, p.table, (USER, COMPUTER), "at once")
         s.keep("changed")
 

@@ -84,7 +84,7 @@ def second_run(s, first_result, picture):
     if not os.path.isfile(os.path.join(s.data_dir, "partita")):
         raise Failure("the kept match is gone before the answer")
     s.key(box, "Return")  # Yes is the default button
-    wait_for("the question to close", lambda: box not in s.windows(BOX_TITLE), 10)
+    wait_for("the question to close", lambda: box not in s.windows(BOX_TITLE), LONG)
 
     window = p.wait_result(keep=False)
 

@@ -50,7 +50,7 @@ class Player:
             self.s.keep(name, window="root")
         self.boxes_seen.append(box)
         self.s.key(box, "Return")
-        wait_for("the message box to close", lambda: box not in self.s.windows(BOX_TITLE), 10)
+        wait_for("the message box to close", lambda: box not in self.s.windows(BOX_TITLE), LONG)
 
     def cut(self, keep=True):
         """Clicks the pack twice (again after "Repeat, please") until the deal has been written."""
@@ -108,13 +108,12 @@ class Player:
             stamp = self.deal_stamp()
             return stamp if stamp is not None and stamp != previous else None
         self.stamp = wait_for("the deal file of a new deal", written, LONG, 0.1)
-        time.sleep(0.2)  # the file is complete once it is there (written whole); let the table settle
-        data = self.read_deal_file()
+        data = self.read_deal_file()  # complete once it is there: it is written whole
         deck = parse_deal_file(data)
         if deck is None:
             raise Failure("the deal file is not a pack of 32 distinct cards: %r" % data[:200])
         self.deal_file = data
-        shot = self.s.shot()
+        shot = self.s.still_shot()  # the dealt hands drawn
         t = self.table
         t.measure_cards(shot)
         names = (t.name_colour(shot, 1), t.name_colour(shot, 2))
@@ -174,7 +173,7 @@ class Player:
             x, y = t.slot_centre(1)
             self.s.click(x, y)
             lifted_y = t.row_top - t.card_h * 0.15  # above the row: only a raised card covers it
-            wait_for("the first card to rise", lambda: t.card_at(self.s.shot(), x, lifted_y), 10, 0.05)
+            wait_for("the first card to rise", lambda: t.card_at(self.s.shot(), x, lifted_y), LONG, 0.05)
             shot = self.s.shot()
             if keep:
                 self.s.keep("declaration-list", shot)
@@ -186,7 +185,7 @@ class Player:
             self.choose_entry(shot, box, 4)  # "Ok"
             what = "Ok"
         # The list goes away at the click; it would come back at once for a refused choice.
-        wait_for("the list to go away", lambda: t.list_box(self.s.shot()) is None, 10, 0.05)
+        wait_for("the list to go away", lambda: t.list_box(self.s.shot()) is None, LONG, 0.05)
         time.sleep(0.3)
         if t.list_box(self.s.shot()) is not None:
             raise Failure("the declaration %s was refused" % what)
@@ -256,9 +255,9 @@ class Player:
         window = self.s.find_window(RESULT_TITLE, LONG * 2)
         # There is no window manager to bring the newly shown window to the front.
         self.s.xdotool("windowraise", window)
-        time.sleep(0.3)  # its drawing follows the showing
+        shot = self.s.still_shot(window)  # its drawing follows the showing
         if keep:
-            self.s.keep(name, window=window)
+            self.s.keep(name, shot)
         return window
 
     def choose_continue(self, window):
@@ -266,4 +265,4 @@ class Player:
         self.s.key(window, "alt+p")
         time.sleep(0.3)
         self.s.key(window, "Up", "Return")
-        wait_for("the result window to go away", lambda: window not in self.s.windows(RESULT_TITLE), 10, 0.1)
+        wait_for("the result window to go away", lambda: window not in self.s.windows(RESULT_TITLE), LONG, 0.1)

@@ -1,10 +1,13 @@
 """The program in a real window under its own X server, seen and handled as a person would.
 
-A session starts Xvfb on a free display, starts the program with a fresh home and data
-folder (and the settings file written there first), and offers what the tests need:
-screenshots of a window read pixel by pixel, clicks and keys through xdotool, the close
-box (WM_DELETE_WINDOW, sent over the X protocol since there is no window manager), and
-the program's own files. Python 3 standard library only.
+A session starts Xvfb on a display the server chooses itself (-displayfd: it takes the
+first free one under its own lock, so two tests never share or lose one), starts the
+program with a fresh home and data folder (and the settings file written there first),
+and offers what the tests need: screenshots of a window read pixel by pixel, clicks and
+keys through xdotool, the close box (WM_DELETE_WINDOW, sent over the X protocol since
+there is no window manager), and the program's own files. Every wait watches the
+program and its X server: when either ends unasked the test fails within a poll's time,
+instead of waiting for its deadline. Python 3 standard library only.
 """
 
 import os
@@ -47,13 +50,19 @@ class Failure(Exception):
     """What the person at the table did not see."""
 
 
+_watched = []  # the running sessions: every wait checks that their program and X server live
+
+
 def wait_for(what, condition, timeout, interval=0.05):
-    """Polls condition() until it gives a true value, which is returned."""
+    """Polls condition() until it gives a true value, which is returned. The deadline only
+    ends a test that would otherwise wait for ever: a passing test never meets it."""
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
         if value:
             return value
+        for session in _watched:
+            session.check_alive()
         if time.monotonic() > deadline:
             raise Failure("timed out after %.0f s waiting for %s" % (timeout, what))
         time.sleep(interval)
@@ -93,7 +102,12 @@ class XConnection:
     def __init__(self, display):
         number = display.lstrip(":").split(".")[0]
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.sock.connect("/tmp/.X11-unix/X" + number)
+        # The abstract socket first, as Xlib and xcb do: a socket file someone else
+        # removed from /tmp/.X11-unix does not cut a test off its own server.
+        try:
+            self.sock.connect("\0/tmp/.X11-unix/X" + number)
+        except OSError:
+            self.sock.connect("/tmp/.X11-unix/X" + number)
         self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, 0, 0))
         head = self._read(8)
         if head[0] != 1:
@@ -124,6 +138,18 @@ class XConnection:
                 return struct.unpack("<I", reply[8:12])[0]
             if reply[0] == 0:
                 raise Failure("X error %d asking for the atom %s" % (reply[1], name))
+
+    def property_length(self, window, name):
+        """The length of a window's property (0 where it has none)."""
+        self.sock.sendall(struct.pack("<BBHIIIII", 20, 0, 6, window, self.atom(name), 0, 0, 1))
+        self.sequence += 1
+        while True:
+            reply = self._read(32)
+            if reply[0] == 1:
+                self._read(4 * struct.unpack("<I", reply[4:8])[0])
+                return struct.unpack("<I", reply[16:20])[0]
+            if reply[0] == 0:
+                raise Failure("X error %d asking for the property %s" % (reply[1], name))
 
     def close_window(self, window):
         protocols, delete = self.atom("WM_PROTOCOLS"), self.atom("WM_DELETE_WINDOW")
@@ -170,7 +196,20 @@ class Session:
             prepare(self)
         if shots_dir:
             os.makedirs(shots_dir, exist_ok=True)
+        self.proc = None
+        self.stderr_path = os.path.join(self.home, "stderr.txt")
+        self.stderr_file = None
+        self.geometry = None
+        self.ending = False  # the test has asked the program to end
         self.xvfb, self.display = self._start_xvfb()
+        _watched.append(self)
+        try:
+            self._start_program(program, env, window_manager, runtime)
+        except BaseException:
+            self.stop()  # nothing it started outlives it
+            raise
+
+    def _start_program(self, program, env, window_manager, runtime):
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "ROV_EXIT_AFTER_FIRST_PAINT", "XAUTHORITY", "WAYLAND_DISPLAY"):
             self.env.pop(name, None)
@@ -186,12 +225,11 @@ class Session:
             # A window manager maximises the table as a desktop does, and moves it off 0, 0.
             self.window_manager = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                                    stderr=subprocess.DEVNULL)
-            time.sleep(0.5)  # it takes over the screen before the table is shown
-        self.stderr_path = os.path.join(self.home, "stderr.txt")
+            # It takes over the screen before the table is shown: it says so on the root window.
+            wait_for("the window manager to take the screen", self._manager_up, 60, 0.05)
         self.stderr_file = open(self.stderr_path, "wb")
         self.proc = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL, stderr=self.stderr_file)
-        self.table = self.find_window(TABLE_TITLE, 30)
-        self.geometry = None
+        self.table = self.find_window(TABLE_TITLE, 60)
 
     # --- the X server and the program ---------------------------------------------------
     def _start_xvfb(self):
@@ -246,11 +284,29 @@ class Session:
             return found[0] if found else None
         return wait_for("the window " + title, look, timeout, 0.1)
 
+    def _manager_up(self):
+        if self.window_manager.poll() is not None:
+            raise Failure("the window manager ended with code %s" % self.window_manager.returncode)
+        x = XConnection(self.display)
+        try:
+            return x.property_length(x.root, "_NET_SUPPORTING_WM_CHECK") > 0
+        finally:
+            x.close()
+
     def check_running(self):
         if self.proc.poll() is not None:
             raise Failure("the program ended with code %s:\n%s" % (self.proc.returncode, self.stderr()))
 
+    def check_alive(self):
+        """Fails at once when the X server, or the program unasked, has ended."""
+        if self.xvfb.poll() is not None:
+            raise Failure("the X server on %s ended with code %s" % (self.display, self.xvfb.returncode))
+        if self.proc is not None and not self.ending:
+            self.check_running()
+
     def stderr(self):
+        if not self.stderr_file:
+            return ""
         self.stderr_file.flush()
         with open(self.stderr_path, "rb") as f:
             return f.read().decode(errors="replace")
@@ -270,16 +326,20 @@ class Session:
             x.close()
 
     def wait_exit(self, timeout):
+        self.ending = True
         try:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end within %.0f s" % timeout)
 
     def stop(self):
-        if self.proc.poll() is None:
+        if self in _watched:
+            _watched.remove(self)
+        if self.proc is not None and self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
-        self.stderr_file.close()
+        if self.stderr_file:
+            self.stderr_file.close()
         if self.window_manager and self.window_manager.poll() is None:
             self.window_manager.terminate()
             self.window_manager.wait()
@@ -301,6 +361,19 @@ class Session:
             self.check_running()
             raise Failure("import failed: " + out.stderr.decode().strip())
         return Shot(out.stdout)
+
+    def still_shot(self, window=None, timeout=60):
+        """A screenshot of the window once it has been drawn and stands still (two alike in a
+        row): what a person reads, never a picture half repainted."""
+        last = []
+
+        def still():
+            shot = self.shot(window)
+            if last and last[-1].ppm == shot.ppm:
+                return shot
+            last[:] = [shot]
+            return None
+        return wait_for("the window to stand still", still, timeout, 0.1)
 
     def keep(self, name, shot=None, window=None):
         """Keeps a screenshot of a stage in the shots folder."""
