@@ -1,7 +1,8 @@
 // The program: builds the application, the windows and the game, starts the
 // hand driver once the table is shown and runs the event loop.
 //
-// Command line: --help, --version and the toolkit's own options only.
+// Command line: --help, --version and the toolkit's -display, -geometry, -platform
+// and -style, each checked before the toolkit sees it (src/front/qt_command_line.*).
 //
 // ROV_EXIT_AFTER_FIRST_PAINT (for the start-up benchmark only): when set, the
 // program prints the time of the table's first painted frame and ends there.
@@ -13,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/game.h"
 #include "base/random_source.h"
@@ -46,7 +48,17 @@ int main(int argc, char** argv) {
     return commandLine.exitCode;
   }
 
-  QApplication app(argc, argv);
+  // The toolkit is handed only the options checked above, in the form it reads; a
+  // window system that cannot be started ends the program with one line, not an abort.
+  std::vector<QByteArray> toolkitBytes;
+  for (const QString& a : commandLine.toolkitArguments) toolkitBytes.push_back(a.toLocal8Bit());
+  std::vector<char*> toolkitArgv;
+  for (QByteArray& a : toolkitBytes) toolkitArgv.push_back(a.data());
+  toolkitArgv.push_back(nullptr);
+  int toolkitArgc = static_cast<int>(toolkitBytes.size());
+  rov::exitOnToolkitFailure(true);
+  QApplication app(toolkitArgc, toolkitArgv.data());
+  rov::exitOnToolkitFailure(false);
   QCoreApplication::setOrganizationName("Ostravel");
   QCoreApplication::setApplicationName("Rovagnolo");
   QGuiApplication::setDesktopFileName("io.github.ostravel.Rovagnolo");

@@ -6,13 +6,15 @@
 #include <cstdint>
 
 #include "audio/qt_audio_read_file.h"
+#include "base/file_registry.h"
 
 namespace rov {
 
 namespace {
 
 // A card sound is a fraction of a second; a few seconds of CD audio at most.
-constexpr std::size_t kMaxSoundBytes = 1024 * 1024;
+constexpr std::size_t kMaxSoundBytes = boundOf("carta.wav", FileFolder::ProgramData);
+static_assert(kMaxSoundBytes > 0, "the card sound has an entry in the file registry");
 
 std::uint32_t le(std::string_view b, std::size_t at, int bytes) {
   std::uint32_t v = 0;

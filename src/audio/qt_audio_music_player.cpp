@@ -17,6 +17,7 @@
 #include "audio/midi_length.h"
 #include "audio/qt_audio_pulse_output.h"
 #include "audio/qt_audio_read_file.h"
+#include "base/file_registry.h"
 
 namespace rov {
 
@@ -26,7 +27,8 @@ namespace {
 void quietLog(int, const char*, void*) {}
 
 // The pieces are a few kilobytes; anything near this is not a piece.
-constexpr std::size_t kMaxPieceBytes = 4 * 1024 * 1024;
+constexpr std::size_t kMaxPieceBytes = boundOf("music/*.mid", FileFolder::ProgramData);
+static_assert(kMaxPieceBytes > 0, "the pieces have an entry in the file registry");
 
 // Enough voices that no piece loses a note: the soundfont's stereo samples take two
 // voices a note and release tails keep theirs, and at 24 the denser pieces lost whole

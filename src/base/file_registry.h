@@ -43,6 +43,14 @@ inline constexpr RegisteredFile kRegisteredFiles[] = {
     {"carta.wav", FileFolder::ProgramData, 1024 * 1024, true, false, false},
 };
 
+// The bound of an entry, by its name as the table gives it; 0 for none. The audio
+// module, which reads the shipped sounds itself, takes its bounds from here.
+constexpr std::size_t boundOf(std::string_view entryName, FileFolder folder) {
+  for (const RegisteredFile& f : kRegisteredFiles)
+    if (f.name == entryName && f.folder == folder) return f.maxBytes;
+  return 0;
+}
+
 // How many kept-aside copies of one file stay; the oldest goes first.
 inline constexpr int kKeptAsideCopies = 5;
 

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -24,9 +23,9 @@ namespace {
 // stands in its place already (damaged, even) is left for Set_Read to judge.
 void copyDefaultSettings(Storage& storage) {
   if (storage.exists(kSettingsFile)) return;
-  QFile shipped(programDataFile(kSettingsFile));
-  if (!shipped.open(QIODevice::ReadOnly)) return;  // Set_Read then falls back and says so
-  storage.write(kSettingsFile, shipped.readAll().toStdString());
+  const auto shipped = FileStorage(programDataFolder(), FileFolder::ProgramData).read(kSettingsFile);
+  if (!shipped) return;  // Set_Read then falls back and says so
+  storage.write(kSettingsFile, *shipped);
 }
 
 }  // namespace

@@ -3,11 +3,19 @@
 // in hand order, or a random one when it has none.
 #include "play/card_choice.h"
 
+#include <stdexcept>
+
 #include "computer/expert_player.h"
 
 #include "rules/trick_rules.h"
 
 namespace rov {
+
+namespace {
+// A hand's one card left is drawn once in 13 on average: this many draws all missing it
+// means the random source is broken.
+constexpr int kMaxDraws = 10000;
+}  // namespace
 
 int Trovo_Carta(const Game& g, int VC) {
   for (int s = 1; s <= 12; ++s)
@@ -41,10 +49,16 @@ Task<> scelgo_carta_da_giocare(Game& g) {
     }
   }
   if (chosen == 0) {
-    // Void in the led suit: any unplayed card; an empty slot 13 or a played card is drawn again.
-    do {
+    // Void in the led suit: any unplayed card; an empty slot 13 or a played card is drawn
+    // again. A hand with no card left, or a random source that never finds one, is a fault
+    // of the rules or the source, told rather than drawn for ever.
+    bool anyLeft = false;
+    for (int s = 1; s <= 12; ++s) anyLeft = anyLeft || (g.hands[2][s] >= 1 && g.hands[2][s] <= kPlayed);
+    if (!anyLeft) throw std::logic_error("the computer has no card left to play in this trick");
+    for (int draw = 0; chosen < 1 || chosen > kPlayed; ++draw) {
+      if (draw == kMaxDraws) throw std::logic_error("the computer's random draw found no card in its hand");
       chosen = g.hands[2][slotOfDraw(g.random.uniform())];
-    } while (chosen < 1 || chosen > kPlayed);
+    }
   }
   g.chosenCard = static_cast<std::uint8_t>(chosen);
 

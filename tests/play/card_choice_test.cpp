@@ -4,10 +4,13 @@
 
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
+#include "expert/expert.h"
 #include "play/card_choice.h"
 #include "rules/trick_rules.h"
+#include "support/headless_table.h"
 #include "support/test_game.h"
 
 namespace rov::test {
@@ -110,6 +113,47 @@ TEST(CardChoice, WithoutTheLedSuitDrawsAnUnplayedCardSlotOneHalfAsOften) {
   for (int s = 2; s <= 12; ++s) {
     EXPECT_GT(hits[1], 0.35 * hits[s]) << "slot " << s;
     EXPECT_LT(hits[1], 0.7 * hits[s]) << "slot " << s;
+  }
+}
+
+// A rule fault stops the choice with a reason instead of drawing for ever: a hand with no
+// card left when the computer must answer a suit it lacks, or a random source that only
+// ever names the empty thirteenth slot.
+TEST(CardChoice, AHandOrARandomSourceThatCannotGiveACardFailsInsteadOfSpinning) {
+  struct StuckRandom final : RandomSource {
+    void reseed() override {}
+    double uniform() override { return 0.99; }  // slot 13, never a card
+  };
+  const struct {
+    const char* what;
+    bool stuckRandom;
+    std::initializer_list<int> hand;
+  } cases[] = {
+      {"every card played", false, {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128}},
+      {"an empty hand", false, {}},
+      {"a random source stuck on slot 13", true, {17}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessTable table;
+    HeadlessSheet sheet;
+    VirtualWaiter waiter;
+    MemoryStorage storage;
+    StuckRandom stuck;
+    SeededRandom seeded{1};
+    expert::Expert engine{1};
+    Game g{Ports{table, sheet, waiter, storage, c.stuckRandom ? static_cast<RandomSource&>(stuck) : seeded, engine}};
+    g.report = [](const std::string&) {};
+    g.trickLeader = 1;
+    g.trickCards[1] = 1;  // the Ace of Hearts led; the computer holds no Heart
+    giveComputer(g, c.hand);
+    EXPECT_THROW(
+        {
+          Task<> task = scelgo_carta_da_giocare(g);
+          waiter.run(task);
+          task.rethrowIfFailed();
+        },
+        std::logic_error);
   }
 }
 
