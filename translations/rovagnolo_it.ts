@@ -169,7 +169,7 @@
         <translation>impossibile leggere %1: è un collegamento</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+81"/>
+        <location filename="../app/main.cpp" line="+93"/>
         <source>There is no folder to keep the settings, the last deal and the windows&apos; size and place in (HOME names no folder, and neither XDG_DATA_HOME nor XDG_CONFIG_HOME a full path): they are kept only until the game ends.</source>
         <translation>Non c&apos;è una cartella in cui tenere le impostazioni, l&apos;ultima smazzata e la dimensione e la posizione delle finestre (HOME non indica una cartella, e né XDG_DATA_HOME né XDG_CONFIG_HOME un percorso completo): sono tenute solo fino alla fine del gioco.</translation>
     </message>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <location filename="../src/hand/hand_driver.cpp" line="+89"/>
-        <location filename="../src/scoring/match_keeping.cpp" line="+156"/>
+        <location filename="../src/scoring/match_keeping.cpp" line="+166"/>
         <source>Cannot write the deal file: %1; the last hand cannot be replayed.</source>
         <translation>Impossibile scrivere il file della distribuzione: %1; l&apos;ultima mano non potrà essere rigiocata.</translation>
     </message>
@@ -237,7 +237,7 @@
         <translation>La distribuzione salvata non è quella dell&apos;ultima mano; l&apos;ultima mano non può essere rigiocata.</translation>
     </message>
     <message>
-        <location filename="../src/rules/settings_file.cpp" line="+161"/>
+        <location filename="../src/rules/settings_file.cpp" line="+164"/>
         <source>the game rate (line %1) is missing or not a number</source>
         <translation>la velocità di gioco (riga %1) manca o non è un numero</translation>
     </message>
@@ -272,7 +272,7 @@
         <translation>il nome del giocatore %1 (riga %2) manca o non si può usare</translation>
     </message>
     <message>
-        <location filename="../src/audio/qt_audio_card_sound.cpp" line="+70"/>
+        <location filename="../src/audio/qt_audio_card_sound.cpp" line="+72"/>
         <source>not a 16-bit PCM WAV file</source>
         <translation>non è un file WAV PCM a 16 bit</translation>
     </message>
@@ -282,7 +282,7 @@
         <translation>Il suono delle carte %1 non si può riprodurre (%2): le carte si posano in silenzio.</translation>
     </message>
     <message>
-        <location filename="../src/audio/qt_audio_music_player.cpp" line="+80"/>
+        <location filename="../src/audio/qt_audio_music_player.cpp" line="+86"/>
         <source>No audio device: the game plays in silence and the music keeps time.</source>
         <translation>Nessun dispositivo audio: il gioco procede in silenzio e la musica tiene il tempo.</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Il brano %1 non si può riprodurre (%2): viene saltato.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+82"/>
         <source>The sound server went away: the game plays on in silence and the music keeps time.</source>
         <translation>Il server audio non c&apos;è più: il gioco continua in silenzio e la musica tiene il tempo.</translation>
     </message>
@@ -601,7 +601,12 @@
         <translation>l&apos;ha scritto un&apos;altra versione del gioco</translation>
     </message>
     <message>
-        <location filename="../src/scoring/match_keeping.cpp" line="-140"/>
+        <location filename="../src/scoring/match_keeping.cpp" line="-144"/>
+        <source>Cannot save the match: %1; the next start offers it as it stood after hand %2 of game %3.</source>
+        <translation>Impossibile salvare l&apos;incontro: %1; al prossimo avvio sarà offerto com&apos;era dopo la mano %2 della partita %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cannot save the match: %1; it cannot be resumed at the next start.</source>
         <translation>Impossibile salvare la partita: %1; non potrà essere ripresa al prossimo avvio.</translation>
     </message>

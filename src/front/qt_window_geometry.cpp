@@ -187,8 +187,9 @@ QByteArray fittedRecord(const QByteArray& record, const QList<QRect>& screens, i
   const int screen = screenFor(r.frame, screens, r.screen);
   // The borders and the title bar, as the record's frame holds its window; Qt keeps at
   // least a title bar's height above the window in any case.
+  // A maximised window's frame is the screen's: only a window shown at its own size tells them.
   QMargins drawn;
-  if (r.frame.contains(r.normal))
+  if (!r.maximized && !r.fullScreen && r.frame.contains(r.normal))
     drawn = QMargins(r.normal.left() - r.frame.left(), r.normal.top() - r.frame.top(),
                      r.frame.right() - r.normal.right(), r.frame.bottom() - r.normal.bottom());
   QMargins margins = drawn;
@@ -196,7 +197,7 @@ QByteArray fittedRecord(const QByteArray& record, const QList<QRect>& screens, i
   const QRect outside = fittedInto(r.normal.marginsAdded(margins), screens[screen]);
   const QRect inside = outside.marginsRemoved(margins);
   const QRect normal(inside.topLeft(), r.normal.size().boundedTo(inside.size()));
-  r.frame = normal.marginsAdded(drawn);
+  r.frame = r.maximized || r.fullScreen ? fittedInto(r.frame, screens[screen]) : normal.marginsAdded(drawn);
   r.normal = normal;
   r.screen = screen;
   if (r.maximized || r.fullScreen)

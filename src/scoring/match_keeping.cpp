@@ -12,7 +12,17 @@ namespace {
 void writeKept(Game& g) {
   if (g.keptMatch.empty()) return;
   std::string error;
-  if (!g.storage.write(kSavedMatchFile, g.keptMatch, &error))
+  if (g.storage.write(kSavedMatchFile, g.keptMatch, &error)) return;
+  // An earlier save may still stand: the next start would offer that one, hands behind.
+  std::optional<SavedMatch> earlier;
+  if (g.storage.exists(kSavedMatchFile))
+    if (const auto text = g.storage.read(kSavedMatchFile)) earlier = parseSavedMatch(*text).match;
+  if (earlier)
+    g.notices.tellOnce(fillPattern(
+        g.table.translated(QT_TRANSLATE_NOOP(
+            "rov", "Cannot save the match: %1; the next start offers it as it stood after hand %2 of game %3.")),
+        {error, std::to_string(earlier->handNumber), std::to_string(earlier->gameNumber)}));
+  else
     g.notices.tellOnce(fillPattern(g.table.translated(QT_TRANSLATE_NOOP(
                                        "rov", "Cannot save the match: %1; it cannot be resumed at the next start.")),
                                    {error}));

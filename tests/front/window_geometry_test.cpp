@@ -196,6 +196,28 @@ TEST(FittedFrame, LiesWhollyOnTheScreenItIsMostOn) {
   for (const auto& c : cases) EXPECT_EQ(fittedFrame(c.frame, screens), c.fitted) << c.what;
 }
 
+// A maximised window's record: its frame is the screen's (a border's width past it, as a
+// window manager draws it), and its normal place, where a restore puts it, is left as it
+// was when it lies on the screen.
+TEST(FittedRecord, AMaximisedWindowKeepsItsNormalPlace) {
+  const auto rect = [](const QRect& r) {
+    QByteArray b;
+    QDataStream out(&b, QIODevice::WriteOnly);
+    out << r;
+    return b;
+  };
+  const QRect frame(-1, -1, 1282, 1026), normal(131, 115, 700, 520);
+  QByteArray record;
+  {
+    QDataStream out(&record, QIODevice::WriteOnly);
+    out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << normal << qint32(0) << quint8(1) << quint8(0)
+        << qint32(1280) << QRect(0, 20, 1280, 1004);
+  }
+  const QByteArray fitted = fittedRecord(record, {QRect(0, 0, 1280, 1024)}, 18);
+  EXPECT_EQ(fitted.mid(24, 16).toHex(), rect(normal).toHex());
+  EXPECT_EQ(fitted.at(44), 1) << "still maximised";
+}
+
 // The record's window itself: its frame and its window moved and cut together, and a
 // maximised one still maximised.
 TEST_F(WindowGeometry, ARecordOffTheScreenOrLargerThanItIsRestoredOntoIt) {

@@ -263,6 +263,30 @@ TEST(Resume, AReadOnlyFolderIsToldOnceAndPlayGoesOn) {
   }
 }
 
+// A save that fails after an earlier one leaves that one in the folder: the message says
+// which hand the next start offers, so no older match is taken for the current one.
+TEST(Resume, AFailedSaveSaysWhichHandTheNextStartOffers) {
+  TestGame t;
+  prepare(t, somePacks());
+  t.game.notices.tableIsUp();
+  ASSERT_TRUE(runToResult(t));  // hand 1 is saved
+  const std::string first = t.storage.files[kSavedMatchFile];
+  t.storage.failWrites = true;  // the disk is full from now on
+  for (int hand = 2; hand <= 3; ++hand) {
+    continue_Click(t.game);
+    ASSERT_TRUE(runToResult(t));
+  }
+  EXPECT_EQ(t.storage.files[kSavedMatchFile], first);
+  std::vector<std::string> told;
+  for (const auto& m : t.table.messages)
+    if (m.rfind("Cannot save the match: ", 0) == 0) told.push_back(m);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("the next start offers it as it stood after hand 1 of game 1"), std::string::npos) << told[0];
+  const auto offered = parseSavedMatch(first).match;
+  ASSERT_TRUE(offered);
+  EXPECT_EQ(offered->handNumber, 1);
+}
+
 // The match goes with "Nuova Partita" (and so with No to the question); a match the
 // demo played in is neither written nor removed.
 TEST(Resume, ANewMatchRemovesTheFileAndTheDemoLeavesItAlone) {
