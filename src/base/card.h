@@ -14,6 +14,8 @@ namespace rov {
 using CardId = int;
 inline constexpr int kCards = 32;
 inline constexpr int kPlayed = 100;
+// True when a hand slot's value is a card still in the hand (not played, not empty).
+constexpr bool inHand(int slotValue) { return slotValue >= 1 && slotValue <= kCards; }
 
 enum Suit : int { Hearts = 1, Diamonds = 2, Clubs = 3, Spades = 4 };
 // Rank numbers, as ValCarta gives them and cardOf takes them.

@@ -37,8 +37,6 @@ bool insideCentralPack(const Game& g, double x, double y) {
   return x >= left && x < left + g.cardWidth && y >= top && y < top + g.cardHeight;
 }
 
-bool unplayedCard(int c) { return c >= 1 && c <= kCards; }
-
 // Raises the chosen card 20 units out of its row, or puts a raised one back.
 // k is the card's cell in its row (for the pack, its position 1..8 in tablePack).
 void toggleSelection(Game& g, int k) {
@@ -71,7 +69,7 @@ void toggleSelection(Game& g, int k) {
 // Plays the card of slot s of the user's row, unless the user must follow the led suit.
 void playCard(Game& g, int s) {
   const int c = g.hands[1][s];
-  if (!unplayedCard(c)) return;
+  if (!inHand(c)) return;
   g.clickRejected = 0;
   const int led = g.trickLeader == 1 ? 0 : g.trickCards[g.trickLeader];
   if (mayPlay(g.hands[1], led, c)) {

@@ -17,18 +17,16 @@ constexpr std::array<const char*, 5> kSuits = {"", QT_TRANSLATE_NOOP("rov", "Hea
                                                QT_TRANSLATE_NOOP("rov", "Diamonds"), QT_TRANSLATE_NOOP("rov", "Clubs"),
                                                QT_TRANSLATE_NOOP("rov", "Spades")};
 
-bool unplayed(int c) { return c >= 1 && c <= kCards; }
-
 bool allPlayed(const Game& g) {
   for (int p = 1; p <= 2; ++p)
     for (int s = 1; s <= 12; ++s)
-      if (unplayed(g.hands[p][s])) return false;
+      if (inHand(g.hands[p][s])) return false;
   return true;
 }
 
 bool holdsSuit(const Game& g, int suit) {
   for (int s = 1; s <= 12; ++s)
-    if (unplayed(g.hands[1][s]) && Seme(g.hands[1][s]) == suit) return true;
+    if (inHand(g.hands[1][s]) && Seme(g.hands[1][s]) == suit) return true;
   return false;
 }
 
@@ -57,7 +55,7 @@ const char* answerPattern(int computerCode) {
 std::string cardLine(const Game& g) {
   const auto say = [&g](const char* pattern) { return g.table.translated(pattern); };
   // The computer leads: its card of this trick lies on the table.
-  if (g.trickLeader != 2 || !unplayed(g.trickCards[2]))
+  if (g.trickLeader != 2 || !inHand(g.trickCards[2]))
     return say(QT_TRANSLATE_NOOP("rov", "Play a card: click it in your hand."));
   const int suit = Seme(g.trickCards[2]);
   const std::string name = say(kSuits[suit]);

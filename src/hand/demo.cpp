@@ -12,21 +12,20 @@ namespace rov {
 
 namespace {
 
-bool unplayed(int c) { return c >= 1 && c <= kCards; }
-bool named(std::uint32_t cards, int c) { return unplayed(c) && (cards >> (c - 1) & 1u); }
+bool named(std::uint32_t cards, int c) { return inHand(c) && (cards >> (c - 1) & 1u); }
 
 // Raises or lowers one card so that the raised ones become the plan's; false when they are.
 bool raiseOne(Game& g, std::uint32_t plan, bool pack) {
   for (int s = 1; s <= 12; ++s) {
     const int c = g.hands[1][s];
-    if (unplayed(c) && named(plan, c) != liesLifted(g, c, userRowY(g))) {
+    if (inHand(c) && named(plan, c) != liesLifted(g, c, userRowY(g))) {
       pressCard(g, c, slotX(g, s), userRowY(g));
       return true;
     }
   }
   for (int k = 1; pack && k <= 8; ++k) {
     const int c = g.tablePack[k];
-    if (unplayed(c) && named(plan, c) != liesLifted(g, c, packRowY(g, k))) {
+    if (inHand(c) && named(plan, c) != liesLifted(g, c, packRowY(g, k))) {
       pressCard(g, c, packX(g, k), packRowY(g, k));
       return true;
     }
@@ -37,7 +36,7 @@ bool raiseOne(Game& g, std::uint32_t plan, bool pack) {
 bool allPlayed(const Game& g) {
   for (int p = 1; p <= 2; ++p)
     for (int s = 1; s <= 12; ++s)
-      if (unplayed(g.hands[p][s])) return false;
+      if (inHand(g.hands[p][s])) return false;
   return true;
 }
 

@@ -111,25 +111,17 @@ Pack cutPack(int computerCut, int userCut) {
   return deck;
 }
 
-bool unplayed(int c) { return c >= 1 && c <= kCards; }
-
-// A click in the middle of card c where it stands in the row whose top is rowTop.
-void clickCard(Game& g, int c, double left, double rowTop) {
-  const double lift = liesLifted(g, c, rowTop) ? kLift : 0;
-  Form_MouseDown(g, left + g.cardWidth / 2, rowTop + g.cardHeight / 2 - lift);
-}
-
 // Raises one more of the cards given in the user's row (and the pack of five); false once all stand raised.
 bool raiseOne(Game& g, const std::vector<int>& cards) {
   for (int c : cards) {
     for (int s = 1; s <= 12; ++s)
       if (g.hands[1][s] == c && !liesLifted(g, c, userRowY(g))) {
-        clickCard(g, c, slotX(g, s), userRowY(g));
+        pressCard(g, c, slotX(g, s), userRowY(g));
         return true;
       }
     for (int k = 1; k <= 5; ++k)
       if (g.tablePack[k] == c && !liesLifted(g, c, packRowY(g, k))) {
-        clickCard(g, c, packX(g, k), packRowY(g, k));
+        pressCard(g, c, packX(g, k), packRowY(g, k));
         return true;
       }
   }
@@ -149,7 +141,7 @@ class SceneMatch {
     packs_.computerDraws = [this] {
       if (game_.phase != kTrickPhase) return false;
       for (int s = 1; s <= 12; ++s)
-        if (unplayed(game_.hands[2][s])) return true;
+        if (inHand(game_.hands[2][s])) return true;
       return false;
     };
     game_.playerNames[1] = userName;
@@ -290,8 +282,8 @@ HowToScenes playHowToScenes(ResultSheetPort& sheet, const std::string& userName,
       }
       const int led = g.trickLeader == 1 ? 0 : g.trickCards[g.trickLeader];
       for (int s = 1; s <= 12; ++s)
-        if (unplayed(g.hands[1][s]) && mayPlay(g.hands[1], led, g.hands[1][s])) {
-          clickCard(g, g.hands[1][s], slotX(g, s), userRowY(g));
+        if (inHand(g.hands[1][s]) && mayPlay(g.hands[1], led, g.hands[1][s])) {
+          pressCard(g, g.hands[1][s], slotX(g, s), userRowY(g));
           return true;
         }
       return false;

@@ -12,8 +12,6 @@
 namespace rov::test {
 namespace {
 
-bool unplayed(int c) { return c >= 1 && c <= kCards; }
-
 // At every wait for the user's card, each dimmed card is clicked first and must be refused,
 // with the card left in the hand; then an undimmed one, which must be played.
 TEST(PlayableCards, TheDimmedCardsAreExactlyThoseTheTableRefusesOverManyTricks) {
@@ -30,7 +28,7 @@ TEST(PlayableCards, TheDimmedCardsAreExactlyThoseTheTableRefusesOverManyTricks) 
       std::vector<int> undimmed;
       for (int s = 1; s <= 12; ++s) {
         const int c = g.hands[1][s];
-        if (!unplayed(c)) continue;
+        if (!inHand(c)) continue;
         if (!(dimmed >> (c - 1) & 1u)) {
           undimmed.push_back(s);
           continue;

@@ -15,8 +15,6 @@
 namespace rov::test {
 namespace {
 
-bool unplayed(int c) { return c >= 1 && c <= kCards; }
-
 int playedCount(const Game& g, int p) {
   int n = 0;
   for (int s = 1; s <= 12; ++s) n += g.hands[p][s] > kPlayed;
@@ -25,7 +23,7 @@ int playedCount(const Game& g, int p) {
 
 bool holdsSuit(const HandRow& hand, int suit) {
   for (int s = 1; s <= 12; ++s)
-    if (unplayed(hand[s]) && Seme(hand[s]) == suit) return true;
+    if (inHand(hand[s]) && Seme(hand[s]) == suit) return true;
   return false;
 }
 
@@ -92,7 +90,7 @@ TEST(Tricks, TheComputerLeadsEveryTrickWhenTheUserDealsAndTheUserMustFollow) {
         }
       }
       for (int s = 1; s <= 12; ++s) {
-        if (holdsSuit(g.hands[1], ledSuit) && unplayed(g.hands[1][s]) && Seme(g.hands[1][s]) != ledSuit) {
+        if (holdsSuit(g.hands[1], ledSuit) && inHand(g.hands[1][s]) && Seme(g.hands[1][s]) != ledSuit) {
           const HandRow before = g.hands[1];
           clickUserSlot(g, s);
           EXPECT_EQ(g.chosenCard, 0);
@@ -142,7 +140,7 @@ TEST(Tricks, TheUserLeadsEveryTrickWhenTheComputerDealsAndAnyCardIsAccepted) {
     // Play the card least like the computer's last one: the last slot of another suit.
     int slot = 0;
     for (int s = 1; s <= 12; ++s)
-      if (unplayed(g.hands[1][s]) && (slot == 0 || Seme(g.hands[1][s]) != Seme(g.trickCards[2]))) slot = s;
+      if (inHand(g.hands[1][s]) && (slot == 0 || Seme(g.hands[1][s]) != Seme(g.trickCards[2]))) slot = s;
     const int c = g.hands[1][slot];
     clickUserSlot(g, slot);
     EXPECT_EQ(g.chosenCard, c);

@@ -37,8 +37,6 @@ namespace {
 
 using D = Declaration;
 
-bool unplayed(int c) { return c >= 1 && c <= kCards; }
-
 // Lowers every raised card of the user's row.
 bool lowerAll(Game& g) {
   bool any = false;
@@ -55,7 +53,7 @@ bool lowerAll(Game& g) {
 std::vector<int> cardsWhere(const Game& g, const std::function<bool(int)>& want) {
   std::vector<int> cards;
   for (int s = 1; s <= 12; ++s)
-    if (unplayed(g.hands[1][s]) && want(g.hands[1][s])) cards.push_back(g.hands[1][s]);
+    if (inHand(g.hands[1][s]) && want(g.hands[1][s])) cards.push_back(g.hands[1][s]);
   return cards;
 }
 
@@ -145,7 +143,7 @@ bool declare(Game& g) { return g.declarationCode[2] == D::None ? declareFirst(g)
 bool raiseThenChoose(Game& g, const std::vector<int>& cards, int code) {
   for (int s = 1; s <= 12; ++s) {
     const int c = g.hands[1][s];
-    if (!unplayed(c)) continue;
+    if (!inHand(c)) continue;
     const bool want = std::find(cards.begin(), cards.end(), c) != cards.end();
     if (want != liesLifted(g, c, userRowY(g))) {
       clickUserSlot(g, s);
@@ -163,7 +161,7 @@ bool playCard(Game& g) {
   const int led = g.trickLeader == 2 ? g.trickCards[2] : 0;
   for (int s = 1; s <= 12; ++s) {
     const int c = g.hands[1][s];
-    if (!unplayed(c) || !mayPlay(g.hands[1], led, c)) continue;
+    if (!inHand(c) || !mayPlay(g.hands[1], led, c)) continue;
     clickUserSlot(g, s);
     return true;
   }

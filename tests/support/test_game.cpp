@@ -37,7 +37,7 @@ TestGame::TestGame(std::uint64_t seed) : random(seed), game(Ports{table, sheet, 
   // every shuffle comes when no hand holds an unplayed card.
   random.choosing = [this] {
     for (int s = 1; s <= 12; ++s)
-      if (game.hands[2][s] >= 1 && game.hands[2][s] <= kPlayed) return game.phase == kTrickPhase;
+      if (inHand(game.hands[2][s])) return game.phase == kTrickPhase;
     return false;
   };
   startUp(game);
