@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -28,11 +29,17 @@ namespace rov::duel {
 
 using expert::CardSet;
 
-std::string_view nameOf(Kind k) { return k == Kind::Expert ? "expert" : "classic"; }
+std::string_view nameOf(Kind k) {
+  switch (k) {
+    case Kind::Expert: return "expert";
+    case Kind::FirstExpert: return "expert-1";
+    default: return "classic";
+  }
+}
 
 std::optional<Kind> kindNamed(std::string_view name) {
-  if (name == "expert") return Kind::Expert;
-  if (name == "classic") return Kind::Classic;
+  for (Kind k : {Kind::Classic, Kind::Expert, Kind::FirstExpert})
+    if (name == nameOf(k)) return k;
   return std::nullopt;
 }
 
@@ -55,15 +62,6 @@ struct Hand {
   MatchState* match = nullptr;  // this hand's honours in honorPoints
 };
 
-// A set of twelve cards as a hand row, sorted as the game sorts a hand.
-HandRow rowOf(CardSet hand) {
-  HandRow row{};
-  int s = 1;
-  expert::forEach(hand, [&](CardId c) { row[s++] = static_cast<std::uint8_t>(c); });
-  sortHand(row);
-  return row;
-}
-
 // The first card of the set of `size` the computer's search finds, and the size found.
 std::pair<CardId, int> setOf(const HandRow& row, int size) {
   const SetFound f = findSet(row, size, 0);
@@ -71,6 +69,26 @@ std::pair<CardId, int> setOf(const HandRow& row, int size) {
 }
 
 expert::HandFacts factsOf(CardSet hand) { return expert::handFacts(hand); }
+
+// The Classic computer's answers to a straight and a set: the longest last run of the run
+// scan, and the set search for a poker, then a tris.
+Straight classicStraight(const HandRow& row) {
+  const Runs r = runScan(row);
+  return {r.bestSuit, r.bestSuit ? r.length[r.bestSuit] : 0, r.bestSuit ? r.top[r.bestSuit] : 0};
+}
+BestSet classicSet(const HandRow& row) {
+  auto [card, size] = setOf(row, 4);
+  if (size != 4) std::tie(card, size) = setOf(row, 3);
+  if (size < 3 || card == 0) return {};
+  return {card, size};
+}
+
+// The cards of a straight: its suit's cards from top - length + 1 to top.
+CardSet straightCards(int length, CardId top) {
+  CardSet s = 0;
+  for (int i = 0; i < length; ++i) s |= expert::bitOf(top - i);
+  return s;
+}
 
 CardSet suitOf(CardSet hand, int suit) { return hand & expert::ruleTables().suit[suit]; }
 
@@ -89,6 +107,9 @@ class Player {
   virtual ~Player() = default;
   virtual expert::DeclarationChoice declare(const Hand& h, int seat) = 0;
   virtual expert::SumAnswer answerSum(const Hand& h, int seat, int sum) = 0;
+  // The straight and the set held against a declared one (length or size 0: none).
+  virtual Straight straightToShow(const Hand& h, int seat) = 0;
+  virtual BestSet setToShow(const Hand& h, int seat) = 0;
   virtual Pairs exchange(const Hand& h, int seat) = 0;
   virtual CardId play(const Hand& h, int seat, CardId led) = 0;
   // True when the last decision had more than one choice.
@@ -118,6 +139,8 @@ class ClassicPlayer final : public Player {
     const SumAnswer a = answerToSum(f.suitTotal, sum);
     return {static_cast<Declaration::Code>(a.code), a.suit};
   }
+  Straight straightToShow(const Hand& h, int seat) override { return classicStraight(h.rows[seat]); }
+  BestSet setToShow(const Hand& h, int seat) override { return classicSet(h.rows[seat]); }
   Pairs exchange(const Hand& h, int seat) override {
     choseLast = false;
     PackRow pack{};
@@ -142,7 +165,7 @@ class ClassicPlayer final : public Player {
 
 class ExpertPlayer final : public Player {
  public:
-  explicit ExpertPlayer(std::uint64_t seed) : Player(seed), engine_(seed) {}
+  ExpertPlayer(std::uint64_t seed, expert::Style style) : Player(seed), engine_(seed, style) {}
 
   expert::DeclarationChoice declare(const Hand& h, int seat) override {
     expert::DeclarationView v;
@@ -157,6 +180,17 @@ class ExpertPlayer final : public Player {
     choseLast = false;
     const expert::HandFacts f = factsOf(expert::unplayedOf(h.rows[seat]));
     return expert::expertAnswerToSum(f.suitTotal, f.suitCount, sum);
+  }
+  // As the game's Expert answers: its best straight and set, or the first Expert the Classic's.
+  Straight straightToShow(const Hand& h, int seat) override {
+    choseLast = false;
+    const HandRow& row = h.rows[seat];
+    return engine_.style().everyDeclaration ? bestStraight(row) : classicStraight(row);
+  }
+  BestSet setToShow(const Hand& h, int seat) override {
+    choseLast = false;
+    const HandRow& row = h.rows[seat];
+    return engine_.style().everyDeclaration ? bestSet(row, 10) : classicSet(row);
   }
   Pairs exchange(const Hand& h, int seat) override {
     expert::ExchangeView v;
@@ -194,7 +228,8 @@ class ExpertPlayer final : public Player {
 };
 
 std::unique_ptr<Player> makePlayer(Kind k, std::uint64_t seed) {
-  if (k == Kind::Expert) return std::make_unique<ExpertPlayer>(seed);
+  if (k == Kind::Expert) return std::make_unique<ExpertPlayer>(seed, expert::Style{});
+  if (k == Kind::FirstExpert) return std::make_unique<ExpertPlayer>(seed, expert::firstExpert());
   return std::make_unique<ClassicPlayer>(seed);
 }
 
@@ -211,10 +246,11 @@ class Match {
  public:
   Match(Kind a, Kind b, std::uint64_t seed, int seatOfA)
       : seatOfA_(seatOfA), deals_(seed), shuffle_(seed * 2654435761u + 17) {
-    // Seeded by seat, not by side: two players of one kind then play the twin as its mirror.
+    // Seeded by side, not by seat: two players of one kind play the twin with their own
+    // samples, so a mirror match is no copy of its twin.
     const std::uint64_t base = seed * 0x9E3779B97F4A7C15ull;
-    players_[seatOfA] = makePlayer(a, base + static_cast<std::uint64_t>(seatOfA));
-    players_[3 - seatOfA] = makePlayer(b, base + static_cast<std::uint64_t>(3 - seatOfA));
+    players_[seatOfA] = makePlayer(a, base + 1);
+    players_[3 - seatOfA] = makePlayer(b, base + 2);
   }
 
   MatchResult play() {
@@ -237,7 +273,8 @@ class Match {
   auto decide(int seat, F f) {
     const double start = threadMs();
     auto r = f(*players_[seat]);
-    if (seat == seatOfA_ && players_[seat]->choseLast) result_.decisionMsA.push_back(threadMs() - start);
+    if (players_[seat]->choseLast)
+      (seat == seatOfA_ ? result_.decisionMsA : result_.decisionMsB).push_back(threadMs() - start);
     return r;
   }
 
@@ -278,19 +315,29 @@ class Match {
     const CardSet handA = expert::unplayedOf(h.rows[a]), handD = expert::unplayedOf(h.rows[d]);
     const expert::DeclarationChoice decl = decide(a, [&](Player& p) { return p.declare(h, a); });
     if (decl.code == Declaration::TrisOrPoker) {
-      const expert::HandFacts fa = factsOf(handA);
-      if (!fa.poker) throw std::logic_error("a poker declared without one");
-      // The answer's set search: a poker, else a tris.
-      const HandRow rowD = rowOf(handD);
-      auto [mine, size] = setOf(rowD, 4);
-      if (size != 4) std::tie(mine, size) = setOf(rowD, 3);
-      h.seen.shown[a] |= rankOf(fa.poker);
-      if (setOutcome(4, fa.poker, size, mine).winner == 2) {
-        m.honorPoints[d] = trisPoints[size == 4 ? 4 : 3];  // only the winner keeps points
-        h.seen.shown[d] |= rankOf(mine) & handD;
+      const int size = decl.size ? decl.size : 4;
+      const CardId card = size == 4 ? factsOf(handA).poker : decl.card;
+      if (!card || (size == 3 && (expert::countOf(rankOf(card) & handA) < 3 || Val_Card(card) < 10)))
+        throw std::logic_error("a set declared without it");
+      const BestSet shown = decide(d, [&](Player& p) { return p.setToShow(h, d); });
+      h.seen.shown[a] |= rankOf(card) & handA;
+      const Outcome o = setOutcome(size, card, shown.size, shown.card);
+      if (o.winner == 2) {
+        m.honorPoints[d] = static_cast<std::uint8_t>(o.points);  // only the winner keeps points
+        h.seen.shown[d] |= rankOf(shown.card) & handD;
       } else {
-        m.honorPoints[a] = trisPoints[4];
+        m.honorPoints[a] = trisPoints[size];
       }
+    } else if (decl.code == Declaration::Straight) {
+      const CardSet run = straightCards(decl.size, decl.card);
+      if (decl.size < 3 || (run & handA) != run || (run & expert::ruleTables().suit[decl.suit]) != run)
+        throw std::logic_error("a straight declared without it");
+      const Straight shown = decide(d, [&](Player& p) { return p.straightToShow(h, d); });
+      h.seen.shown[a] |= run;
+      const Outcome o = straightOutcome(decl.size, decl.card, shown.length, shown.top);
+      if (o.winner == 1) m.honorPoints[a] = static_cast<std::uint8_t>(o.points);
+      if (o.winner == 2) m.honorPoints[d] = static_cast<std::uint8_t>(o.points);
+      if (o.winner != 1) h.seen.shown[d] |= straightCards(shown.length, shown.top) & handD;
     } else if (decl.code == Declaration::White) {
       if (!factsOf(handA).white) throw std::logic_error("a White declared with face cards");
       h.seen.shown[a] = handA;
@@ -393,24 +440,56 @@ void DuelSummary::add(const MatchResult& r) {
   pointsA += r.pointsA;
   pointsB += r.pointsB;
   decisionMsA.insert(decisionMsA.end(), r.decisionMsA.begin(), r.decisionMsA.end());
+  decisionMsB.insert(decisionMsB.end(), r.decisionMsB.begin(), r.decisionMsB.end());
 }
 
-std::string DuelSummary::line(Kind a) const {
-  std::vector<double> ms = decisionMsA;
+namespace {
+
+// The median and 99th percentile of decision times, "median M ms, p99 Q ms".
+std::string timesText(std::vector<double> ms) {
   auto quantile = [&ms](double q) {
     if (ms.empty()) return 0.0;
     const std::size_t i = std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())));
     std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(i), ms.end());
     return ms[i];
   };
-  const double median = quantile(0.5), p99 = quantile(0.99);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "median %.2f ms, p99 %.2f ms", quantile(0.5), quantile(0.99));
+  return buf;
+}
+
+}  // namespace
+
+std::string DuelSummary::line(Kind a, Kind b) const {
   const double perHand = hands ? 1.0 / hands : 0.0;
   char buf[256];
   std::snprintf(buf, sizeof buf,
-                "%s won %d of %d matches (%.1f %%), hands won %.1f %%, mean points per hand %.1f vs %.1f, "
-                "decision median %.2f ms, p99 %.2f ms",
+                "%s won %d of %d matches (%.1f %%), hands won %.1f %%, mean points per hand %.1f vs %.1f",
                 std::string(nameOf(a)).c_str(), aWon, matches, matches ? 100.0 * aWon / matches : 0.0,
-                100.0 * handsWonByA * perHand, pointsA * perHand, pointsB * perHand, median, p99);
+                100.0 * handsWonByA * perHand, pointsA * perHand, pointsB * perHand);
+  return std::string(buf) + ", decisions: " + std::string(nameOf(a)) + " " + timesText(decisionMsA) + "; " +
+         std::string(nameOf(b)) + " " + timesText(decisionMsB);
+}
+
+std::string marginText(const std::vector<MatchResult>& m) {
+  // The ratio of the pairs' summed margins to their summed hands, its error by the delta method.
+  std::vector<double> margin, hands;
+  for (std::size_t i = 0; i + 1 < m.size(); i += 2) {
+    margin.push_back(static_cast<double>(m[i].pointsA - m[i].pointsB + m[i + 1].pointsA - m[i + 1].pointsB));
+    hands.push_back(static_cast<double>(m[i].hands + m[i + 1].hands));
+  }
+  double sumMargin = 0, sumHands = 0;
+  for (std::size_t j = 0; j < margin.size(); ++j) {
+    sumMargin += margin[j];
+    sumHands += hands[j];
+  }
+  const double mean = sumHands > 0 ? sumMargin / sumHands : 0;
+  double spread = 0;
+  for (std::size_t j = 0; j < margin.size(); ++j) spread += std::pow(margin[j] - mean * hands[j], 2);
+  const double n = static_cast<double>(margin.size());
+  const double error = n > 1 && sumHands > 0 ? std::sqrt(spread * n / (n - 1)) / sumHands : 0;
+  char buf[96];
+  std::snprintf(buf, sizeof buf, ", margin %+.2f \u00b1 %.2f points per hand", mean, error);
   return buf;
 }
 

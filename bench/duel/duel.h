@@ -11,7 +11,8 @@
 
 namespace rov::duel {
 
-enum class Kind { Classic, Expert };
+// The Classic computer, the game's Expert, and the first Expert kept for comparison.
+enum class Kind { Classic, Expert, FirstExpert };
 std::string_view nameOf(Kind k);
 std::optional<Kind> kindNamed(std::string_view name);
 
@@ -23,18 +24,23 @@ struct MatchResult {
   int handsWonByA = 0;              // hands whose total was higher for A
   long pointsA = 0, pointsB = 0;    // totals summed over the hands
   std::vector<double> decisionMsA;  // CPU time of each of A's decisions that had a choice
+  std::vector<double> decisionMsB;  // and of B's
 };
 MatchResult playMatch(Kind a, Kind b, std::uint64_t seed, int seatOfA);
 
 struct DuelSummary {
   int matches = 0, aWon = 0, hands = 0, handsWonByA = 0;
   long pointsA = 0, pointsB = 0;
-  std::vector<double> decisionMsA;
+  std::vector<double> decisionMsA, decisionMsB;
   void add(const MatchResult& r);
   // "A won W of N matches (P %), hands won H %, mean points per hand X vs Y,
-  // decision median M ms, p99 Q ms"
-  std::string line(Kind a) const;
+  // decisions: A median M ms, p99 Q ms; B median M ms, p99 Q ms"
+  std::string line(Kind a, Kind b) const;
 };
+
+// A's margin over B in points per hand and its standard error over the duplicate pairs
+// (matches 2j and 2j + 1 share their deals): ", margin M ± E points per hand".
+std::string marginText(const std::vector<MatchResult>& matchesInOrder);
 
 // Match i of a duel with seed S: the pair i / 2 shares the seed S + i / 2, and the second
 // of a pair puts A in the other seat.

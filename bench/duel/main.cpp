@@ -1,5 +1,6 @@
 // rovagnolo-duel: two computer players over many matches, in duplicate.
-// usage: rovagnolo-duel --matches N --seed S [--jobs J] [--a expert|classic] [--b expert|classic]
+// usage: rovagnolo-duel --matches N --seed S [--jobs J] [--a KIND] [--b KIND], KIND classic, expert
+// or expert-1 (the first Expert, kept for comparison)
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +18,7 @@ namespace {
 int usage(const char* why) {
   std::fprintf(stderr,
                "rovagnolo-duel: %s\nusage: rovagnolo-duel --matches N --seed S [--jobs J] "
-               "[--a expert|classic] [--b expert|classic]\n",
+               "[--a KIND] [--b KIND]\nkinds: classic, expert, expert-1 (the first Expert)\n",
                why);
   return 2;
 }
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
       (opt == "--matches" ? matches : opt == "--seed" ? seed : jobs) = n;
     } else if (opt == "--a" || opt == "--b") {
       const auto k = kindNamed(value);
-      if (!k) return usage((opt + " is expert or classic").c_str());
+      if (!k) return usage((opt + " is classic, expert or expert-1").c_str());
       (opt == "--a" ? a : b) = *k;
     } else {
       return usage(("unknown option " + opt).c_str());
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
       }
       std::lock_guard<std::mutex> g(lock);
       running.add(results[static_cast<std::size_t>(i)]);
-      if (running.matches % 100 == 0) std::printf("%d: %s\n", running.matches, running.line(a).c_str());
+      if (running.matches % 100 == 0) std::printf("%d: %s\n", running.matches, running.line(a, b).c_str());
       std::fflush(stdout);
     }
   };
@@ -82,6 +83,6 @@ int main(int argc, char** argv) {
   }
   DuelSummary total;
   for (const MatchResult& r : results) total.add(r);
-  std::printf("%s\n", total.line(a).c_str());
+  std::printf("%s%s\n", total.line(a, b).c_str(), marginText(results).c_str());
   return 0;
 }

@@ -55,6 +55,8 @@ void Ricerco_Tris(Game& g) {
 
 namespace {
 
+bool expertAnswersAll(const Game& g) { return expertDecides(g) && g.engine.style().everyDeclaration; }
+
 // The whole hand face up, ten honours, then the pack face up and the computer's exchange.
 Task<> computerWhite(Game& g, bool answering) {
   g.declarationCode[2] = D::White;
@@ -66,6 +68,8 @@ Task<> computerWhite(Game& g, bool answering) {
   co_await Scopro_Mazzo(g);
   co_await Scambio_Carte(g, 2);
   OrdMieCarte(g, 2);
+  // Its hand was shown and the cards it took lay face up in the pack: the user knows it all.
+  g.shownCards[2] = expert::unplayedOf(g.hands[2]);
 }
 
 // A poker: 14 honours at once; its cards are shown when the user answers.
@@ -175,7 +179,7 @@ Task<> answerSum(Game& g) {
 Task<> answerStraight(Game& g) {
   storeRunScan(g);
   int suit = g.bestRunSuit, L = g.runLength[suit], T = g.runTop[suit];
-  if (expertDecides(g)) {  // its best straight, where the run scan sees only the last run of a suit
+  if (expertAnswersAll(g)) {  // its best straight, where the run scan sees only the last run of a suit
     const Straight best = bestStraight(g.hands[2]);
     suit = best.suit;
     L = best.length;
@@ -212,7 +216,7 @@ Task<> answerSet(Game& g) {
   }
   int mine = g.chosenCard, cC = g.setCount[2];
   const int cU = g.setCount[1];
-  if (expertDecides(g)) {  // its best set, where the search takes the first in slot order
+  if (expertAnswersAll(g)) {  // its best set, where the search takes the first in slot order
     const BestSet best = bestSet(g.hands[2], 10);
     mine = best.card;
     cC = best.size;

@@ -8,15 +8,32 @@
 
 namespace rov::expert {
 
+namespace {
+
+// What one solve costs by the cards in hand, against one of twelve cards (measured on one
+// core: 0.18 ms for twelve cards, 0.065 for eleven, 0.037 for ten, 0.017 for nine, and about
+// half for each card less). A budget of work so foreseen gives the same samples on any
+// machine, so a decision stays the same wherever it is made.
+constexpr std::array<double, 13> kSolveCost = {0,     0.001, 0.001, 0.002, 0.003, 0.005, 0.01,
+                                               0.021, 0.04,  0.095, 0.2,   0.36,  1};
+
+}  // namespace
+
+int samplesFor(const Style& style, const Knowledge& k, std::size_t moves) {
+  const int cards = countOf(k.mine);
+  if (style.fewerEarly && cards >= 10) return style.leastSamples * 3 / 5;
+  const double perSample = kSolveCost[static_cast<std::size_t>(std::clamp(cards, 0, 12))] * static_cast<double>(moves);
+  const int affordable = static_cast<int>(style.workBudget / perSample);
+  return std::clamp(affordable, style.leastSamples, std::max(style.leastSamples, style.mostSamples));
+}
+
 CardSearch::CardSearch(Expert& expert, const Knowledge& k) : solver_(expert.solver()), random_(expert.random()), k_(k) {
   const CardSet legal = k.led ? legalReplies(k.mine, k.led) : k.mine;
   moves_ = cardsOf(groupHeadsOf(legal, kAllCards & ~k.elsewhere));
   if (moves_.size() <= 1) return;  // nothing to weigh
   values_ = valuesByTricks(k.match, k.seat);
   const int hidden = k.theirCount - countOf(k.theirsKnown);
-  // The first tricks cost the most to solve and decide the least: fewer samples there.
-  const int samples = countOf(k.mine) >= 10 ? expert.samples() * 3 / 5 : expert.samples();
-  samples_ = hidden <= 0 || countOf(hiddenCandidates(k)) == hidden ? 1 : samples;
+  samples_ = hidden <= 0 || countOf(hiddenCandidates(k)) == hidden ? 1 : samplesFor(expert.style(), k, moves_.size());
   total_.assign(moves_.size(), 0.0);
 }
 

@@ -10,6 +10,10 @@
 
 namespace rov::expert {
 
+// The samples a card search solves: all it can afford of the style's budget of work
+// within its least and most, where each costs a solve per move at the cards in hand.
+int samplesFor(const Style& style, const Knowledge& k, std::size_t moves);
+
 class CardSearch {
  public:
   // Draws its samples from a copy of the engine's random stream, so another decision

@@ -50,31 +50,57 @@ HandFacts handFacts(CardSet hand) {
   const SuitTotals t = suitTotals(row);
   f.suitTotal = t.total;
   f.suitCount = t.count;
+  f.straight = bestStraight(row);
+  f.set = bestSet(row, 10);
+  f.anySet = bestSet(row, 0);
   return f;
+}
+
+bool pokerCannotLose(CardSet mine, CardId poker) {
+  for (int rank : {1, 10, 11, 12, 13}) {
+    const CardId other = cardOf(rank, 1);
+    if (ValCarta(other) == ValCarta(poker) || setOutcome(4, other, 4, poker).winner != 1) continue;
+    bool held = false;
+    for (int suit = 1; suit <= 4; ++suit) held = held || holds(mine, cardOf(rank, suit));
+    if (!held) return false;
+  }
+  return true;
 }
 
 DeclarationChoice Expert::chooseDeclaration(const DeclarationView& v, const FactsOf& facts) {
   const HandFacts mine = facts(v.mine);
   std::vector<DeclarationChoice> options;
+  const bool surePoker = mine.poker && style_.surePokerOverWhite && pokerCannotLose(v.mine, mine.poker);
   if (mine.poker) options.push_back({Declaration::TrisOrPoker, 0, 4, mine.poker});
-  if (mine.white) options.push_back({Declaration::White, 0});
+  if (mine.white && !surePoker) options.push_back({Declaration::White, 0});
   for (int s = 1; s <= 4; ++s)
     if (mine.suitCount[s] > 0) options.push_back({Declaration::SameSuit, s});
+  if (style_.everyDeclaration) {
+    const Straight& run = mine.straight;
+    if (run.length >= 3) options.push_back({Declaration::Straight, run.suit, run.length, run.top});
+    if (!mine.poker && mine.set.size == 3) options.push_back({Declaration::TrisOrPoker, 0, 3, mine.set.card});
+  }
   if (options.size() == 1) return options[0];
 
   ValueCache value(v.match, v.seat);
   std::vector<double> total(options.size(), 0.0);
   const CardSet unseen = kAllCards & ~v.mine;
-  for (int i = 0; i < samples_; ++i) {
+  for (int i = 0; i < style_.declarationSamples; ++i) {
     const CardSet theirs = drawCards(unseen, 12, random_);
     const HandFacts their = facts(theirs);
     const int plain = tricksOf(solver_, v.mine, theirs, true);
     for (std::size_t o = 0; o < options.size(); ++o) {
       const DeclarationChoice d = options[o];
       int hm = 0, ht = 0, tricks = plain;
-      if (d.code == Declaration::TrisOrPoker) {
+      if (d.code == Declaration::TrisOrPoker && d.size == 4) {
         const bool beaten = their.poker && setOutcome(4, mine.poker, 4, their.poker).winner == 2;
         (beaten ? ht : hm) = trisPoints[4];
+      } else if (d.code == Declaration::TrisOrPoker) {  // shown back with any set that beats it
+        const Outcome r = setOutcome(3, d.card, their.anySet.size, their.anySet.card);
+        (r.winner == 1 ? hm : ht) = r.points;
+      } else if (d.code == Declaration::Straight) {  // shown back with a better straight, or equalled
+        const Outcome r = straightOutcome(d.size, d.card, their.straight.length, their.straight.top);
+        (r.winner == 1 ? hm : ht) = r.winner ? r.points : 0;
       } else if (d.code == Declaration::White) {
         hm = whiteOutcome(1).points;
         ht = their.white ? whiteOutcome(2).points : 0;

@@ -10,6 +10,7 @@
 #include "base/card.h"
 #include "base/match_state.h"
 #include "expert/card_set.h"
+#include "rules/combinations.h"
 #include "rules/exchange_plan.h"
 
 namespace rov::expert {
@@ -22,10 +23,13 @@ struct HandFacts {
   CardId poker = 0;       // a card of a poker the computer may declare, 0 for none
   SuitTable suitTotal{};  // point sum of each suit
   SuitTable suitCount{};  // cards of each suit
+  Straight straight;      // the best straight, length 0 for none
+  BestSet set;            // the best set of Tens or higher, as the computer declares it
+  BestSet anySet;         // the best set of any rank, as the user may show it
 };
 using FactsOf = std::function<HandFacts(CardSet hand)>;
-// The facts of twelve cards by the game's hand tests (isWhite, findSet, suitTotals) on the
-// hand sorted as the game sorts it.
+// The facts of twelve cards by the game's hand tests (isWhite, findSet, suitTotals,
+// bestStraight, bestSet) on the hand sorted as the game sorts it.
 HandFacts handFacts(CardSet hand);
 
 // The declaration made first: a Poker or a tris of `size` cards of `card`'s rank, "White",
@@ -45,6 +49,10 @@ struct DeclarationView {
   MatchState match;                    // honours of this hand still 0
   int maxPairs = exchangeLimit(true);  // the most cards an exchange after "White" may swap
 };
+
+// True when no poker the other player could hold beats `poker` (a card of it) in `mine`:
+// each rank that would beat it has a card in `mine`.
+bool pokerCannotLose(CardSet mine, CardId poker);
 
 // The answer to a suit sum: "Not enough" with the suit of the most cards among those
 // beating the sum, else "Equal" with the first suit matching it, else "Ok".

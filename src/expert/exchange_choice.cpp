@@ -56,7 +56,7 @@ ExchangePlan Expert::chooseExchange(const ExchangeView& v) {
   const CardSet unseen = kAllCards & ~(v.mine | v.theirs);
   CardSet packCards = 0;
   for (int k = 1; k <= 8; ++k) packCards |= bitOf(v.pack[k]);
-  for (int i = 0; i < (hidden > 0 ? samples_ / 2 : 1); ++i)
+  for (int i = 0; i < (hidden > 0 ? style_.leastSamples / 2 : 1); ++i)
     deals.push_back(v.theirs | drawCards(unseen & ~packCards, hidden, random_));
 
   auto worth = [&](const ExchangePlan& plan) {

@@ -13,10 +13,24 @@
 
 namespace rov::expert {
 
+// How an Expert decides. The defaults are the game's Expert; firstExpert() is the first
+// one, kept so that the duel can measure the present one against it.
+struct Style {
+  int leastSamples = 20;           // a card search's samples at the least, in every trick
+  int mostSamples = 60;            // and at the most, while its budget of work allows
+  double workBudget = 80;          // a card search's work, in solves of twelve cards each (about 15 ms)
+  bool fewerEarly = false;         // 3/5 of the samples while ten or more cards are in hand
+  bool everyDeclaration = true;    // declares straights and tris too, and answers with its best
+  bool surePokerOverWhite = true;  // a poker no other can beat is declared rather than "White"
+  int declarationSamples = 40;
+};
+inline Style firstExpert() { return {20, 20, 0, true, false, false, 20}; }
+
 class Expert {
  public:
-  explicit Expert(std::uint64_t seed, int samples = 20) : random_(seed), solver_(18), samples_(samples) {}
+  explicit Expert(std::uint64_t seed, Style style = {}) : random_(seed), solver_(18), style_(style) {}
   void reseed(std::uint64_t seed) { random_.seed(seed); }
+  const Style& style() const { return style_; }
 
   // The card to play, never one the duty to follow suit forbids (card_search.h).
   CardId chooseCard(const Knowledge& k);
@@ -27,13 +41,11 @@ class Expert {
 
   Random& random() { return random_; }
   Solver& solver() { return solver_; }
-  // Samples solved for a decision.
-  int samples() const { return samples_; }
 
  private:
   Random random_;
   Solver solver_;
-  int samples_;
+  Style style_;
 };
 
 }  // namespace rov::expert

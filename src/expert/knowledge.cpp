@@ -27,7 +27,8 @@ Knowledge knowledgeOf(int seat, int leader, const HandRow& mine, const HandRow& 
   k.led = led;
   const CardSet played = (playedOf(mine) | playedOf(theirs)) & ~bitOf(led);
   k.elsewhere = played | (seen.packSeen ? seen.pack : 0);
-  k.theirsKnown = seen.shown[3 - seat] & ~played & ~bitOf(led);
+  // A shown card that has gone to the pack since (an exchange after "White") is no longer theirs.
+  k.theirsKnown = seen.shown[3 - seat] & ~k.elsewhere & ~bitOf(led);
   k.theirCount = countOf(unplayedOf(theirs));
   k.theirVoids = seen.voids[3 - seat];
   k.tricksMine = tricksMine;
