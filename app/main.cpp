@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("io.github.ostravel.Rovagnolo");
   rov::installTranslations(app);
 
+  // The engine outlives the waiter, whose worker thread may be searching with it.
+  rov::expert::Expert engine(1);
   rov::QtWaiter waiter;
   // The user's data and the windows' record, each in its folder, or in memory for the
   // session when there is no home to keep them in.
@@ -85,7 +87,6 @@ int main(int argc, char** argv) {
   rov::RandomSource& random = seededRandom ? static_cast<rov::RandomSource&>(*seededRandom) : clockRandom;
   rov::TableWindow table(waiter);
   rov::ResultWindow sheet;
-  rov::expert::Expert engine(1);
   rov::Game game(rov::Ports{table, sheet, waiter, *storage, random, engine});
   game.report = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
   game.wallClock = [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); };

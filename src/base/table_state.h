@@ -87,6 +87,7 @@ struct TableState : Controls {
   bool expertInHand = false;    // the Expert has played a card of this hand
   std::uint32_t hintCards = 0;  // the hint's cards, outlined until the user acts (bit c - 1)
   bool hintPlanned = false;     // the demo has shown its next choice as a hint
+  bool hintAsked = false;       // the demo waits for the hint of its next choice
   bool demoPlaying = false;     // the demo plays the user's seat: its hands count apart in the statistics
   bool demoInMatch = false;     // the demo has played in this match: it is not the user's to keep
   // Beside the design: the line under the table that says what the game waits for (on by

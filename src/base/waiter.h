@@ -91,6 +91,13 @@ class Waiter {
   PauseAwaiter pause(double seconds) { return PauseAwaiter(*this, seconds); }
   ConditionAwaiter until(std::function<bool()> condition) { return ConditionAwaiter(*this, std::move(condition)); }
   WorkAwaiter work(Work w) { return WorkAwaiter(*this, std::move(w)); }
+  // Work asked for by a handler rather than the game (the hint): runs as the game's work
+  // does, then `done` on the window's thread; inline here, both at once.
+  virtual void aside(Work w, std::function<void()> done) {
+    const std::atomic<bool> never{false};
+    w(never);
+    done();
+  }
 
   // A message box is open: no pause ends and no wait is checked until it closes.
   virtual void hold() = 0;

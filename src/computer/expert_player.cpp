@@ -43,21 +43,32 @@ expert::Knowledge knowledgeIn(const Game& g, int seat) {
 Task<> expertCard(Game& g) {
   g.expertInHand = true;
   g.leadIndex = 0;  // a Classic lead order of this hand no longer holds
-  expert::CardSearch search(reseededEngine(g), knowledgeIn(g, 2));
-  while (search.step()) co_await g.waiter.pause(0);
-  g.chosenCard = static_cast<std::uint8_t>(search.best());
+  expert::Expert& engine = reseededEngine(g);
+  const expert::Knowledge k = knowledgeIn(g, 2);
+  CardId best = 0;
+  co_await g.waiter.work([&engine, &k, &best](const std::atomic<bool>& stop) {
+    expert::CardSearch search(engine, k);
+    while (!stop && search.step()) {
+    }
+    best = search.best();
+  });
+  g.chosenCard = static_cast<std::uint8_t>(best);
 }
 
-expert::DeclarationChoice expertDeclaration(Game& g) {
+Task<> expertDeclaration(Game& g, expert::DeclarationChoice& choice) {
   expert::DeclarationView v;
   v.seat = 2;
   v.mine = setOf(g.hands[2]);
   v.match = g;
   v.maxPairs = exchangeLimit(g.dealer == 2);
-  return reseededEngine(g).chooseDeclaration(v, expert::handFacts);
+  expert::Expert& engine = reseededEngine(g);
+  expert::DeclarationChoice found;
+  co_await g.waiter.work(
+      [&engine, &v, &found](const std::atomic<bool>&) { found = engine.chooseDeclaration(v, expert::handFacts); });
+  choice = found;
 }
 
-ComputerExchange expertExchange(Game& g) {
+Task<> expertExchange(Game& g, ComputerExchange& out) {
   expert::ExchangeView v;
   v.seat = 2;
   v.leads = g.trickLeader == 2;
@@ -71,15 +82,16 @@ ComputerExchange expertExchange(Game& g) {
   v.maxPairs = exchangeLimit(g.dealer == 2);
   v.theirs = expert::kAllCards & ~(v.mine | packSet(g));  // the pack lies face up
   v.match = g;
-  const expert::ExchangePlan plan = reseededEngine(g).chooseExchange(v);
-  ComputerExchange out;
+  expert::Expert& engine = reseededEngine(g);
+  expert::ExchangePlan plan;
+  co_await g.waiter.work([&engine, &v, &plan](const std::atomic<bool>&) { plan = engine.chooseExchange(v); });
+  out = {};
   for (std::size_t i = 0; i < plan.give.size(); ++i) {
     for (int s = 1; s <= 12; ++s)
       if (g.hands[2][s] == plan.give[i]) out.lowCards.push_back(s);
     out.takeable.push_back(plan.take[i]);
   }
   out.count = static_cast<int>(out.lowCards.size());
-  return out;
 }
 
 }  // namespace rov

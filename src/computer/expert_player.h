@@ -21,15 +21,17 @@ bool expertDecides(const Game& g);
 // What player `seat` may know in trick play, as the table stands.
 expert::Knowledge knowledgeIn(const Game& g, int seat);
 
-// The Expert's card for the computer, left in chosenCard. Between samples it lets the
-// window's events through, so the table never waits on the search.
+// Each decision is the waiter's work (off the window's thread in the program), so the
+// table never waits on a search; the state it reads is taken before it starts.
+
+// The Expert's card for the computer, left in chosenCard.
 Task<> expertCard(Game& g);
 
-// The declaration the Expert makes first for the computer: a Poker, "White" or a suit.
-expert::DeclarationChoice expertDeclaration(Game& g);
+// The declaration the Expert makes first for the computer.
+Task<> expertDeclaration(Game& g, expert::DeclarationChoice& choice);
 
 // The Expert's exchange for the computer after its "White": the slots it gives and the
 // pack positions it takes, in pairs.
-ComputerExchange expertExchange(Game& g);
+Task<> expertExchange(Game& g, ComputerExchange& out);
 
 }  // namespace rov

@@ -1,6 +1,8 @@
 // The hint, from the user's seat.
 #include "computer/hint.h"
 
+#include <memory>
+
 #include "computer/expert_player.h"
 #include "expert/card_search.h"
 #include "rules/combinations.h"
@@ -31,21 +33,17 @@ CardSet rankCards(CardSet hand, CardId of) {
   return s;
 }
 
-Hint declarationHint(Game& g) {
+CardSet straightCards(int length, CardId top) {
+  CardSet run = 0;
+  for (int i = 0; i < length; ++i) run |= expert::bitOf(top - i);
+  return run;
+}
+
+// The user's answers need no search: the hint of one is ready at once.
+Hint answerHintNow(Game& g) {
   const CardSet hand = expert::unplayedOf(g.hands[kSeat]);
   const expert::HandFacts mine = expert::handFacts(hand);
   switch (g.declarationCode[2]) {
-    case D::None: {  // the user declares first
-      expert::DeclarationView v;
-      v.seat = kSeat;
-      v.mine = hand;
-      v.match = g;
-      v.maxPairs = exchangeLimit(g.dealer == kSeat);
-      const expert::DeclarationChoice d = reseededEngine(g).chooseDeclaration(v, expert::handFacts);
-      if (d.code == D::TrisOrPoker) return {rankCards(hand, mine.poker), listPosition(D::TrisOrPoker)};
-      if (d.code == D::White) return {0, listPosition(D::White)};
-      return {suitCards(hand, d.suit), listPosition(D::SameSuit)};
-    }
     case D::White:  // the computer's "White"
       return {0, listPosition(isWhite(g.hands[kSeat]) ? D::White : D::Ok)};
     case D::SameSuit: {  // the computer's suit sum
@@ -57,9 +55,7 @@ Hint declarationHint(Game& g) {
       const Straight s = bestStraight(g.hands[kSeat]);
       const int winner = straightOutcome(s.length, s.top, g.computerRunLength, g.computerRunTop).winner;
       if (s.length == 0 || winner == 2) return {0, listPosition(D::Ok)};
-      CardSet run = 0;
-      for (int i = 0; i < s.length; ++i) run |= expert::bitOf(s.top - i);
-      return {run, listPosition(winner == 1 ? D::Show : D::Equal)};
+      return {straightCards(s.length, s.top), listPosition(winner == 1 ? D::Show : D::Equal)};
     }
     case D::TrisOrPoker:
       if (g.setCount[2] == 3) {  // the computer's tris: shown back with any set that beats it
@@ -76,7 +72,7 @@ Hint declarationHint(Game& g) {
   }
 }
 
-Hint exchangeHint(Game& g) {
+expert::ExchangeView exchangeView(const Game& g) {
   expert::ExchangeView v;
   v.seat = kSeat;
   v.leads = g.trickLeader == kSeat;
@@ -92,35 +88,105 @@ Hint exchangeHint(Game& g) {
   }
   v.theirs = expert::kAllCards & ~(v.mine | pack);
   v.match = g;
-  const expert::ExchangePlan plan = reseededEngine(g).chooseExchange(v);
-  Hint h;
-  for (CardId c : plan.give) h.cards |= expert::bitOf(c);
-  for (int k : plan.take) h.cards |= expert::bitOf(v.pack[k]);
-  return h;
+  return v;
 }
 
 }  // namespace
 
-Hint hintFor(Game& g) {
+HintQuestion hintQuestion(Game& g) {
+  HintQuestion q;
+  using Ask = HintQuestion::Ask;
   if (g.phase == kTrickPhase && g.inputLocked == 0 && g.chosenCard == 0) {
-    expert::CardSearch search(reseededEngine(g), knowledgeIn(g, kSeat));
-    while (search.step()) {
+    q.ask = Ask::Card;
+    q.knowledge = knowledgeIn(g, kSeat);
+  } else if (g.phase == kSelectionPhase && g.inputLocked == 0 && g.List1.left != kAway) {
+    if (g.declarationCode[2] != D::None) {
+      q.ready = answerHintNow(g);
+      q.ask = q.ready == Hint{} ? Ask::Nothing : Ask::Ready;
+      return q;
     }
-    return {expert::bitOf(search.best()), -1};
+    q.ask = Ask::Declaration;
+    q.declaration.seat = kSeat;
+    q.declaration.mine = expert::unplayedOf(g.hands[kSeat]);
+    q.declaration.match = g;
+    q.declaration.maxPairs = exchangeLimit(g.dealer == kSeat);
+  } else if (g.phase == kExchangePhase && g.LblOK.visible) {
+    q.ask = Ask::Exchange;
+    q.exchange = exchangeView(g);
+  } else {
+    return q;
   }
-  if (g.phase == kSelectionPhase && g.inputLocked == 0 && g.List1.left != kAway) return declarationHint(g);
-  if (g.phase == kExchangePhase && g.LblOK.visible) return exchangeHint(g);
-  return {};
+  reseededEngine(g);
+  return q;
+}
+
+Hint answerHint(expert::Expert& engine, const HintQuestion& q, const std::atomic<bool>& stop) {
+  using Ask = HintQuestion::Ask;
+  switch (q.ask) {
+    case Ask::Ready: return q.ready;
+    case Ask::Card: {
+      expert::CardSearch search(engine, q.knowledge);
+      while (!stop && search.step()) {
+      }
+      return {expert::bitOf(search.best()), -1};
+    }
+    case Ask::Declaration: {
+      const CardSet hand = q.declaration.mine;
+      const expert::DeclarationChoice d = engine.chooseDeclaration(q.declaration, expert::handFacts);
+      switch (d.code) {
+        case D::TrisOrPoker: return {rankCards(hand, d.card), listPosition(D::TrisOrPoker)};
+        case D::White: return {0, listPosition(D::White)};
+        case D::Straight: return {straightCards(d.size, d.card), listPosition(D::Straight)};
+        default: return {suitCards(hand, d.suit), listPosition(D::SameSuit)};
+      }
+    }
+    case Ask::Exchange: {
+      const expert::ExchangePlan plan = engine.chooseExchange(q.exchange);
+      Hint h;
+      for (CardId c : plan.give) h.cards |= expert::bitOf(c);
+      for (int k : plan.take) h.cards |= expert::bitOf(q.exchange.pack[k]);
+      return h;
+    }
+    default: return {};
+  }
+}
+
+HintMoment hintMoment(const Game& g) {
+  return {g.hands, g.tablePack, g.phase, g.inputLocked, g.chosenCard, g.List1.left, g.LblOK.visible, g.declarationCode};
+}
+
+Hint hintFor(Game& g) {
+  const std::atomic<bool> never{false};
+  return answerHint(g.engine, hintQuestion(g), never);
+}
+
+void askHint(Game& g, std::function<void(Game&, std::optional<Hint>)> then) {
+  const HintQuestion q = hintQuestion(g);
+  if (q.ask == HintQuestion::Ask::Nothing || q.ask == HintQuestion::Ask::Ready) {
+    then(g, q.ready);
+    return;
+  }
+  auto hint = std::make_shared<Hint>();
+  expert::Expert& engine = g.engine;
+  g.waiter.aside([&engine, q, hint](const std::atomic<bool>& stop) { *hint = answerHint(engine, q, stop); },
+                 [&g, hint, moment = hintMoment(g), then = std::move(then)] {
+                   if (hintMoment(g) == moment)
+                     then(g, *hint);
+                   else
+                     then(g, std::nullopt);  // the game has moved on: the hint no longer fits
+                 });
 }
 
 void menu_hint_Click(Game& g) {
-  const Hint h = hintFor(g);
-  if (h == Hint{}) {
-    g.table.beep();
-    return;
-  }
-  g.hintCards = h.cards;
-  if (h.listEntry >= 0) g.List1.selected = h.listEntry;
+  askHint(g, [](Game& game, std::optional<Hint> h) {
+    if (!h) return;
+    if (*h == Hint{}) {
+      game.table.beep();
+      return;
+    }
+    game.hintCards = h->cards;
+    if (h->listEntry >= 0) game.List1.selected = h->listEntry;
+  });
 }
 
 }  // namespace rov

@@ -121,7 +121,8 @@ Task<> declareFirst(Game& g) {
   g.setSizeSought = 4;
   Ricerco_Tris(g);
   if (expertDecides(g)) {
-    const expert::DeclarationChoice d = expertDeclaration(g);
+    expert::DeclarationChoice d;
+    co_await expertDeclaration(g, d);
     switch (d.code) {
       case D::TrisOrPoker:
         if (d.size == 4)

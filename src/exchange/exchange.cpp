@@ -21,8 +21,11 @@ void paintCard(Game& g, int c, double x, double y) { g.table.drawCard(c, x, y, g
 void eraseMark(Game& g, double x1, double x2, double y) { eraseRect(g, x1 - 2, y - 2, x2 + 2, y + 2); }
 
 Task<> computerExchange(Game& g) {
-  const ComputerExchange plan =
-      expertDecides(g) ? expertExchange(g) : planComputerExchange(g.hands[2], g.tablePack, packMarks(g), g.dealer);
+  ComputerExchange plan;
+  if (expertDecides(g))
+    co_await expertExchange(g, plan);
+  else
+    plan = planComputerExchange(g.hands[2], g.tablePack, packMarks(g), g.dealer);
   const double w = g.cardWidth, h = g.cardHeight;
   co_await g.ritardo(6);
   // Every low card is shown, also those no pack card will replace.

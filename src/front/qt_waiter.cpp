@@ -72,6 +72,13 @@ void QtWaiter::cancelWork(WorkAwaiter& a) {
   resumeTimer_.stop();
 }
 
+void QtWaiter::aside(Work w, std::function<void()> done) {
+  worker_.post(std::move(w), this, [this, done = std::move(done)] {
+    done();
+    if (onSuspend) onSuspend();
+  });
+}
+
 void QtWaiter::hold() { ++holds_; }
 
 void QtWaiter::release() {

@@ -31,6 +31,8 @@ class QtWaiter final : public QObject, public Waiter {
 
   // The thread the game's long work runs on; the hint's work goes there too.
   QtWorker& worker() { return worker_; }
+  // On the worker after the game's work; once done the window shows what it changed.
+  void aside(Work w, std::function<void()> done) override;
 
  protected:
   void startPause(PauseAwaiter& a) override;

@@ -58,10 +58,15 @@ DemoStep demoAct(Game& g) {
   if (!choosing && !exchanging && !playing) return DemoStep::Nothing;
   // Each choice is shown first as its hint, then carried out.
   if (!g.hintPlanned) {
-    const Hint h = hintFor(g);
-    g.hintCards = h.cards;
-    if (h.listEntry >= 0) g.List1.selected = h.listEntry;
-    g.hintPlanned = true;
+    if (g.hintAsked) return DemoStep::Nothing;  // it is being worked out
+    g.hintAsked = true;
+    askHint(g, [](Game& game, std::optional<Hint> h) {
+      game.hintAsked = false;
+      if (!h) return;  // asked again at the next step
+      game.hintCards = h->cards;
+      if (h->listEntry >= 0) game.List1.selected = h->listEntry;
+      game.hintPlanned = true;
+    });
     return DemoStep::Acted;
   }
   const std::uint32_t plan = g.hintCards;

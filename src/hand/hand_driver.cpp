@@ -112,6 +112,7 @@ void resetForNewMatch(Game& g) {
   g.LblOK.visible = false;
   g.hintCards = 0;
   g.hintPlanned = false;
+  g.hintAsked = false;
   g.chosenCard = 0;
   g.sheet.hide();
 }
