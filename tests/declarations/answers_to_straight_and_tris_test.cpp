@@ -177,3 +177,46 @@ TEST(AnswersToTheComputersStraightAndTris, TheListOffersOnlyTheAnswersThatFit) {
 
 }  // namespace
 }  // namespace rov::test
+
+namespace rov::test {
+namespace {
+
+// What the Expert declares first from hands where one declaration plainly stands out.
+TEST(ExpertDeclaresFirst, AStraightOrASetWhereItIsWorthMost) {
+  struct Case {
+    const char* name;
+    std::vector<int> computer;
+    std::string text;
+    int code;
+  };
+  const Case cases[] = {
+      // Seven to King of Spades: 17 honours if no longer straight answers it, none can.
+      {"a straight of seven",
+       {card(N7, 4), card(N8, 4), card(N9, 4), card(N10, 4), card(J, 4), card(Q, 4), card(K, 4), card(N7, 1),
+        card(N8, 1), card(N7, 2), card(N8, 2), card(N7, 3)},
+       " straight of 7 to King",
+       D::Straight},
+      // Four Aces in a White hand: no poker beats it, so no "White" for 10 instead of 14.
+      {"a poker that cannot lose over White",
+       {card(A, 1), card(A, 2), card(A, 3), card(A, 4), card(N7, 1), card(N8, 1), card(N9, 1), card(N7, 2), card(N8, 2),
+        card(N9, 2), card(N7, 3), card(N8, 3)},
+       "Poker of Aces",
+       D::TrisOrPoker},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    Game& g = t.game;
+    g.computerPlayer = 1;
+    std::vector<int> user;
+    for (int x = 1; x <= kCards && user.size() < 12; ++x)
+      if (std::find(c.computer.begin(), c.computer.end(), x) == c.computer.end()) user.push_back(x);
+    dealHands(g, 1, c.computer, user);
+    Task<> task = oneTurn(g, 2);
+    t.waiter.run(task);
+    EXPECT_EQ(g.TxtPlayer[2].text, c.text) << c.name;
+    EXPECT_EQ(g.declarationCode[2], c.code) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace rov::test
