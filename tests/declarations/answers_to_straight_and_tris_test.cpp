@@ -192,14 +192,14 @@ TEST(ExpertDeclaresFirst, AStraightOrASetWhereItIsWorthMost) {
   const Case cases[] = {
       // Seven to King of Spades: 17 honours if no longer straight answers it, none can.
       {"a straight of seven",
-       {card(N7, 4), card(N8, 4), card(N9, 4), card(N10, 4), card(J, 4), card(Q, 4), card(K, 4), card(N7, 1),
-        card(N8, 1), card(N7, 2), card(N8, 2), card(N7, 3)},
+       {card(Seven, 4), card(Eight, 4), card(Nine, 4), card(Ten, 4), card(Jack, 4), card(Queen, 4), card(King, 4),
+        card(Seven, 1), card(Eight, 1), card(Seven, 2), card(Eight, 2), card(Seven, 3)},
        " straight of 7 to King",
        D::Straight},
       // Four Aces in a White hand: no poker beats it, so no "White" for 10 instead of 14.
       {"a poker that cannot lose over White",
-       {card(A, 1), card(A, 2), card(A, 3), card(A, 4), card(N7, 1), card(N8, 1), card(N9, 1), card(N7, 2), card(N8, 2),
-        card(N9, 2), card(N7, 3), card(N8, 3)},
+       {card(Ace, 1), card(Ace, 2), card(Ace, 3), card(Ace, 4), card(Seven, 1), card(Eight, 1), card(Nine, 1),
+        card(Seven, 2), card(Eight, 2), card(Nine, 2), card(Seven, 3), card(Eight, 3)},
        "Poker of Aces",
        D::TrisOrPoker},
   };
