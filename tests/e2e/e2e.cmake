@@ -28,6 +28,11 @@ add_test(NAME e2e.HintInARealWindow
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/hint_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/hint)
 set_tests_properties(e2e.HintInARealWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
 
+# The Expert declares a straight and the user shows a better one.
+add_test(NAME e2e.ExpertStraightShownBack
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/expert_straight_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/expert-straight)
+set_tests_properties(e2e.ExpertStraightShownBack PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+
 # Two clicks held back and delivered together take one card, and the led suit is followed.
 add_test(NAME e2e.ClickBurstsTakeOneCard
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/burst_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/burst)
