@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
-  qt6-base-dev libqt6svg6 qt6-qpa-plugins libfluidsynth-dev fluidsynth libpulse-dev
+  qt6-base-dev libqt6svg6 qt6-svg-dev zlib1g-dev kdegames-card-data-kf5 qt6-qpa-plugins libfluidsynth-dev fluidsynth libpulse-dev
   timgm6mb-soundfont fonts-dejavu-core xvfb xauth xdotool imagemagick x11-apps sox python3
   librsvg2-bin dpkg-dev lintian appstream desktop-file-utils man-db qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n pulseaudio pulseaudio-utils tesseract-ocr openbox clang-format

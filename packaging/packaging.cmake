@@ -66,4 +66,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # platform plugin and the SVG image plugin (window icon).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "timgm6mb-soundfont | fluid-soundfont-gm, fonts-dejavu-core, qt6-qpa-plugins, libqt6svg6")
+# The desktop's card decks, offered beside the game's own under Options.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "kdegames-card-data-kf5")
 include(CPack)

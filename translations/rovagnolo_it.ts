@@ -1170,5 +1170,105 @@
         <source>With a screen reader running, the game says everything that happens: the cut and who deals, the deal, each declaration and answer with its value, the cards shown, every card played, who takes each trick and how many tricks each has, and the result of the hand. A refusal says why. Four keys ask: C reads your hand by suit, T the trick on the table and the suit led, S the scores of the game, P the last trick. The result window reads as a table, with the line under it.</source>
         <translation>Con un lettore di schermo attivo il gioco dice tutto ciò che accade: il taglio e chi dà le carte, la distribuzione, ogni dichiarazione e risposta con il suo valore, le carte mostrate, ogni carta giocata, chi prende ogni presa e quante prese ha ciascuno, e il risultato della mano. Un rifiuto dice il perché. Quattro tasti chiedono: C legge la tua mano per seme, T la presa sul tavolo e il seme di apertura, S i punteggi della partita, P l’ultima presa. La finestra del risultato si legge come una tabella, con la riga sotto.</translation>
     </message>
+    <message>
+        <source>%1 is a link out of the deck&apos;s folder</source>
+        <translation>%1 è un collegamento che porta fuori dalla cartella del mazzo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be unpacked</source>
+        <translation>%1 non si può decomprimere</translation>
+    </message>
+    <message>
+        <source>%1 unpacks to more than %2 MiB</source>
+        <translation>%1 decompresso supera i %2 MiB</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (it cannot be unpacked)</source>
+        <translation>%1 è danneggiato (non si può decomprimere)</translation>
+    </message>
+    <message>
+        <source>%1 names no deck and no SVG file of its folder</source>
+        <translation>%1 non dà il nome di un mazzo e di un file SVG della sua cartella</translation>
+    </message>
+    <message>
+        <source>%1 is not an SVG picture Qt can read</source>
+        <translation>%1 non è un&apos;immagine SVG leggibile</translation>
+    </message>
+    <message>
+        <source>%1 has no picture &quot;%2&quot; for a card of the pack</source>
+        <translation>%1 non ha l&apos;immagine &quot;%2&quot; di una carta del mazzo</translation>
+    </message>
+    <message>
+        <source>The deck&apos;s own</source>
+        <translation>Quello del mazzo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Burgundy</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Cannot write the table&apos;s look file %1: %2; the look holds until the game ends.</source>
+        <translation>Impossibile scrivere il file dell&apos;aspetto del tavolo %1: %2; la scelta vale fino alla fine del gioco.</translation>
+    </message>
+    <message>
+        <source>the card deck &quot;%1&quot; is not installed</source>
+        <translation>il mazzo &quot;%1&quot; non è installato</translation>
+    </message>
+    <message>
+        <source>Card deck and table</source>
+        <translation>Carte e tavolo</translation>
+    </message>
+    <message>
+        <source>(no other decks are installed)</source>
+        <translation>(nessun altro mazzo è installato)</translation>
+    </message>
+    <message>
+        <source>Card &amp;deck:</source>
+        <translation>&amp;Mazzo:</translation>
+    </message>
+    <message>
+        <source>Card &amp;back:</source>
+        <translation>&amp;Dorso:</translation>
+    </message>
+    <message>
+        <source>&amp;Table:</source>
+        <translation>&amp;Tavolo:</translation>
+    </message>
+    <message>
+        <source>This deck cannot be used: %1.</source>
+        <translation>Questo mazzo non si può usare: %1.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s look file %1 holds no lines &quot;Card deck: …&quot;, &quot;Card back: …&quot; and &quot;Table: …&quot;; the game&apos;s own cards and the green cloth are used.</source>
+        <translation>Il file dell&apos;aspetto del tavolo %1 non contiene le righe &quot;Card deck: …&quot;, &quot;Card back: …&quot; e &quot;Table: …&quot;; si usano le carte del gioco e il panno verde.</translation>
+    </message>
+    <message>
+        <source>The chosen card deck cannot be used: %1. The game&apos;s own cards are used.</source>
+        <translation>Il mazzo scelto non si può usare: %1. Si usano le carte del gioco.</translation>
+    </message>
+    <message>
+        <source>Card &amp;deck and table…</source>
+        <translation>&amp;Carte e tavolo…</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@ enum class FileFolder {
   UserData,     // the user's data folder ("Ostravel/Rovagnolo" under the data home)
   UserConfig,   // the user's config folder ("Ostravel" under the config home)
   ProgramData,  // the shipped content, read only
+  CardDeck,     // an installed card deck's folder ("carddecks/<deck>" in a system data folder), read only
 };
 
 struct RegisteredFile {
@@ -37,10 +38,15 @@ inline constexpr RegisteredFile kRegisteredFiles[] = {
     {"statistics", FileFolder::UserData, kMaxUserFileBytes, true, true, true},
     {"computer", FileFolder::UserData, 4 * 1024, true, true, false},
     {"guidance", FileFolder::UserData, 4 * 1024, true, true, false},
+    {"look", FileFolder::UserData, 4 * 1024, true, true, false},
     {"Rovagnolo.conf", FileFolder::UserConfig, kMaxUserFileBytes, true, true, false},
     {"rovaset.osv", FileFolder::ProgramData, kMaxUserFileBytes, true, false, false},
     {"music/*.mid", FileFolder::ProgramData, 4 * 1024 * 1024, true, false, false},
     {"carta.wav", FileFolder::ProgramData, 1024 * 1024, true, false, false},
+    // The largest deck Debian ships is 3.3 MB; a link is followed only within the deck's folder.
+    {"index.desktop", FileFolder::CardDeck, 64 * 1024, true, false, false},
+    {"*.svg", FileFolder::CardDeck, 16 * 1024 * 1024, true, false, false},
+    {"*.svgz", FileFolder::CardDeck, 16 * 1024 * 1024, true, false, false},
 };
 
 // The bound of an entry, by its name as the table gives it; 0 for none. The audio

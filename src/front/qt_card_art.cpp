@@ -5,6 +5,7 @@
 
 #include "base/card.h"
 #include "front/qt_card_colours.h"
+#include "front/qt_card_decks.h"
 #include "front/qt_court_art.h"
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <QPainterPath>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -419,9 +421,15 @@ void paintCardFace(QPainter& p, const QRectF& r, int cardId) {
   p.restore();
 }
 
-void paintCardBack(QPainter& p, const QRectF& r) {
-  const QColor deep(26, 44, 124);
-  const QColor line(112, 140, 214);
+void paintCardBack(QPainter& p, const QRectF& r, int style) {
+  // The field and its lattice: the design's blue, then red, green and black with gold.
+  static const std::array<std::pair<QColor, QColor>, kOwnBackCount> inks = {{
+      {QColor(26, 44, 124), QColor(112, 140, 214)},
+      {QColor(128, 22, 30), QColor(222, 120, 120)},
+      {QColor(18, 84, 48), QColor(116, 190, 140)},
+      {QColor(28, 28, 30), QColor(196, 164, 84)},
+  }};
+  const auto& [deep, line] = inks[std::size_t(std::clamp(style, 0, kOwnBackCount - 1))];
   p.save();
   enterDesignGrid(p, r);
   drawBlank(p);
@@ -478,6 +486,12 @@ const QImage& CardArt::face(int cardId, QSize pixelSize) {
 
 const QImage& CardArt::back(QSize pixelSize) { return picture(0, pixelSize); }
 
+void CardArt::setLook(TableLook look) {
+  if (look == look_) return;
+  look_ = std::move(look);
+  cache_.clear();
+}
+
 const QImage& CardArt::picture(int index, QSize pixelSize) {
   static const QImage none;
   if (pixelSize.isEmpty()) {
@@ -508,8 +522,11 @@ const QImage& CardArt::picture(int index, QSize pixelSize) {
     fresh.fill(Qt::transparent);
     QPainter p(&fresh);
     const QRectF r(0, 0, pixelSize.width(), pixelSize.height());
-    if (index == 0)
-      paintCardBack(p, r);
+    const bool deckBack = look_.back == TableLook::kDeckBackStyle && look_.deck;
+    if (index == 0 && !deckBack)
+      paintCardBack(p, r, look_.back);
+    else if (look_.deck)
+      look_.deck->paint(p, r, index);
     else
       paintCardFace(p, r, index);
     p.end();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include "front/qt_look_dialog.h"
 #include "front/qt_names_dialog.h"
 #include "front/qt_storage.h"
 #include "front/qt_table_window.h"
@@ -76,6 +77,7 @@ OptionsFrontEnd::OptionsFrontEnd(TableWindow& table, Game& g, Storage& storage)
   table.setHandler("canzoni", [this](Game&, int i) { music_.canzoni_Click(i); });
   table.setHandler("menu_music", [](Game& g, int) { menu_music_Click(g); });
   connectNamesDialog(table);
+  startLook(g, table);
   table.applyState();
 }
 

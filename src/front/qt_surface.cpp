@@ -96,7 +96,8 @@ QRect paintDrawOp(QPainter& p, const DrawOp& op, QSize pixelSize, CardArt& art) 
   switch (op.kind) {
     case DrawOp::Fill: {
       const QRect r = s.rect(op.x1, op.y1, op.x2, op.y2);
-      p.fillRect(r, toQColor(op.colour));
+      // The table's green is the cloth the player chose.
+      p.fillRect(r, toQColor(op.colour == kTableGreen ? art.look().cloth : op.colour));
       return r;
     }
     case DrawOp::Outline:
@@ -159,7 +160,7 @@ void TableSurface::resize(QSize pixelSize) {
 
 void TableSurface::clear() {
   list_.clear();
-  if (!image_.isNull()) image_.fill(toQColor(kTableGreen));
+  if (!image_.isNull()) image_.fill(toQColor(art_.look().cloth));
 }
 
 QRect TableSurface::add(DrawOp op) {
@@ -184,14 +185,14 @@ QRect TableSurface::add(DrawOp op) {
 void TableSurface::renderRegion(const QRect& region) {
   QPainter p(&image_);
   p.setClipRect(region);
-  p.fillRect(region, toQColor(kTableGreen));
+  p.fillRect(region, toQColor(art_.look().cloth));
   for (const DrawOp& op : list_.ops())
     if (opPixels(op, image_.size()).intersects(region)) paintDrawOp(p, op, image_.size(), art_);
 }
 
 void TableSurface::renderAll() {
   if (image_.isNull()) return;
-  image_.fill(toQColor(kTableGreen));
+  image_.fill(toQColor(art_.look().cloth));
   QPainter p(&image_);
   for (const DrawOp& op : list_.ops()) paintDrawOp(p, op, image_.size(), art_);
 }

@@ -49,8 +49,10 @@ class TableSurface {
   const DrawingList& drawing() const { return list_; }
   bool isBare(double x, double y) const { return list_.isBare(x, y, kTableGreen); }
 
- private:
+  // Paints the whole list afresh (the look of the cards or the cloth changed).
   void renderAll();
+
+ private:
   // Paints the region afresh from the list, as a whole render would.
   void renderRegion(const QRect& region);
 

@@ -23,6 +23,7 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
   addItem(options, "menu_show_guidance", 0, QCoreApplication::translate("rov", "&Show guidance"), true);
   addItem(options, "menu_playable_cards", 0, QCoreApplication::translate("rov", "&Playable cards"), true);
   addItem(options, "menu_names", 0, QCoreApplication::translate("rov", "Players' &names…"), false);
+  addItem(options, "menu_look", 0, QCoreApplication::translate("rov", "Card &deck and table…"), false);
 
   QMenu* sounds = addMenu(bar, nullptr, "menu_sounds", QStringLiteral("&Sounds"));
   QMenu* rustle = addMenu(nullptr, sounds, "fruscio", QStringLiteral("&Card rustle"));

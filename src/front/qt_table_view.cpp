@@ -47,6 +47,13 @@ void TableView::setFocusOutline(std::optional<QRectF> outline) {
   update();
 }
 
+void TableView::setLook(TableLook look) {
+  if (look == art_.look()) return;
+  art_.setLook(std::move(look));
+  surface_.renderAll();
+  update();
+}
+
 void TableView::clear() {
   surface_.clear();
   update();

@@ -34,6 +34,10 @@ class TableView final : public QWidget {
   void clear();
   const TableSurface& surface() const { return surface_; }
 
+  // Another deck, back or cloth: the whole table is painted again in it.
+  void setLook(TableLook look);
+  const TableLook& look() const { return art_.look(); }
+
   // A mouse button pressed on the bare surface, at (x, y) in table units.
   std::function<void(double x, double y)> onPressed;
   // The client area has a new size (the controls follow it).

@@ -105,3 +105,9 @@ set_tests_properties(e2e.PlayersNamesThroughTheDialog PROPERTIES TIMEOUT 600 SKI
 add_test(NAME e2e.WindowGeometryKept
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/geometry_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/geometry)
 set_tests_properties(e2e.WindowGeometryKept PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+
+# Card decks and cloths chosen through "Options" > "Card deck and table...": the table painted
+# again at once in each, the look file holding the choice, the look back at the next start.
+add_test(NAME e2e.CardDecksAndCloths
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/decks_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/decks)
+set_tests_properties(e2e.CardDecksAndCloths PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)

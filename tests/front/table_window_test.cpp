@@ -308,7 +308,8 @@ TEST_F(TableWindowTest, TheMenuBarHasTheDesignsItemsInOrder) {
   };
   EXPECT_EQ(captions(window.action("menu_rules")->menu()), QStringList({"English"}));
   EXPECT_EQ(captions(window.action("menu_opzioni")->menu()),
-            QStringList({"&Game rate", "&Computer", "&Show guidance", "&Playable cards", "Players' &names…"}));
+            QStringList({"&Game rate", "&Computer", "&Show guidance", "&Playable cards", "Players' &names…",
+                         "Card &deck and table…"}));
   EXPECT_EQ(captions(window.action("game_rate")->menu()), QStringList({"Low", "Middle", "High"}));
   EXPECT_EQ(captions(window.action("menu_sounds")->menu()), QStringList({"&Card rustle"}));
   EXPECT_EQ(captions(window.action("fruscio")->menu()), QStringList({"No", "Yes"}));
