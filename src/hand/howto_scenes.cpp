@@ -18,89 +18,14 @@
 #include "expert/expert.h"
 #include "hand/hand_driver.h"
 #include "help/help_texts.h"
+#include "offstage/drawing_table.h"
+#include "offstage/queued_packs.h"
+#include "offstage/virtual_clock.h"
 #include "rules/trick_rules.h"
 
 namespace rov {
 
 namespace {
-
-// A table that only keeps its drawing, as the window's surface keeps it.
-class SceneTable final : public TablePort {
- public:
-  DrawingList drawing;
-  void clear() override { drawing.clear(); }
-  void fillRect(double x1, double y1, double x2, double y2, Colour c) override {
-    drawing.add(DrawOp::rect(DrawOp::Fill, x1, y1, x2, y2, c));
-  }
-  void drawLine(double x1, double y1, double x2, double y2, Colour c) override {
-    drawing.add(DrawOp::rect(DrawOp::Line, x1, y1, x2, y2, c));
-  }
-  void drawCard(int cardId, double x, double y, double w, double h) override {
-    drawing.add(DrawOp::cardAt(cardId, x, y, w, h));
-  }
-  void drawBack(double x, double y, double w, double h) override { drawing.add(DrawOp::cardAt(0, x, y, w, h)); }
-  void printText(double x, double y, const std::string& text, double size, Colour c) override {
-    drawing.add(DrawOp::textAt(x, y, text, size, c));
-  }
-  bool isBareTable(double x, double y) const override { return drawing.isBare(x, y, kTableGreen); }
-  SizeTwips windowSize() const override { return {kDesignWidthTwips, kDesignHeightTwips}; }
-  SizeTwips clientSize() const override { return {kDesignWidthTwips, kDesignHeightTwips}; }
-  void showMessage(const std::string&, const std::string&) override {}
-  void beep() override {}
-  void flashArea(double, double, double, double) override {}
-  void flashListEntry(int) override {}
-  void playCardSound() override {}
-};
-
-// Virtual time: a pause ends as soon as the run loop sees it.
-class SceneClock final : public Waiter {
- public:
-  PauseAwaiter* pause = nullptr;
-  ConditionAwaiter* wait = nullptr;
-  double now = 0;
-  void hold() override {}
-  void release() override {}
-  bool held() const override { return false; }
-  void poke() override {}
-  double clock() const override { return now; }
-
- protected:
-  void startPause(PauseAwaiter& a) override { pause = &a; }
-  void cancelPause(PauseAwaiter& a) override {
-    if (pause == &a) pause = nullptr;
-  }
-  void startWait(ConditionAwaiter& a) override { wait = &a; }
-  void cancelWait(ConditionAwaiter& a) override {
-    if (wait == &a) wait = nullptr;
-  }
-};
-
-// Every shuffle deals the next pack given, in the order given; the computer's own draws
-// (a reseed while it holds a card in trick play) come from a fixed seed.
-class FixedPacks final : public RandomSource {
- public:
-  std::deque<Pack> packs;
-  std::function<bool()> computerDraws;
-  void reseed() override {
-    current_.reset();
-    if (computerDraws && computerDraws()) return;
-    if (!packs.empty()) {
-      current_ = packs.front();
-      packs.pop_front();
-    }
-    next_ = 1;
-  }
-  double uniform() override {
-    if (!current_) return seeded_.uniform();
-    // The shuffle takes workCards(int(u * 33)), whose untaken entries hold their own number.
-    return ((*current_)[next_ <= 32 ? next_++ : 32] + 0.5) / 33.0;
-  }
-
- private:
-  SeededRandom seeded_{16};
-  std::optional<Pack> current_;
-  int next_ = 1;
-};
 
 // A match's first shuffle: the computer cuts position 21, the user position 23.
 Pack cutPack(int computerCut, int userCut) {
@@ -131,14 +56,17 @@ bool raiseOne(Game& g, const std::vector<int>& cards) {
 bool listWaits(const Game& g) { return g.phase == kSelectionPhase && g.List1.left != kAway && g.inputLocked == 0; }
 bool cardWaits(const Game& g) { return g.phase == kTrickPhase && g.inputLocked == 0 && g.chosenCard == 0; }
 
-TableScene keep(const Game& g, const SceneTable& table) { return {table.drawing, static_cast<const Controls&>(g)}; }
+TableScene keep(const Game& g, const DrawingTable& table) { return {table.drawing, static_cast<const Controls&>(g)}; }
 
 // One match off-stage. act makes one user action at a wait and returns false to end the run.
 class SceneMatch {
  public:
   SceneMatch(ResultSheetPort& sheet, const std::string& userName, const std::string& computerName)
       : game_(Ports{table, sheet, clock_, files_, packs_, engine_}) {
-    packs_.computerDraws = [this] {
+    // No record of the pauses; a run stops as stalled after 100,000 steps.
+    clock_.recordPauses = false;
+    clock_.maxSteps = 100000;
+    packs_.choosing = [this] {
       if (game_.phase != kTrickPhase) return false;
       for (int s = 1; s <= 12; ++s)
         if (inHand(game_.hands[2][s])) return true;
@@ -150,37 +78,27 @@ class SceneMatch {
     startUp(game_);
   }
 
-  SceneTable table;
+  DrawingTable table;
   Game& game() { return game_; }
   void deal(Pack p) { packs_.packs.push_back(p); }
 
   // True when act ended the run; false when the game stalled first (a scene was not reached).
   bool run(const std::function<bool(Game&)>& act) {
     Task<> driver = Main(game_);
-    driver.start();
-    for (int steps = 0; steps < 100000 && !driver.done(); ++steps) {
-      if (PauseAwaiter* a = clock_.pause) {
-        clock_.pause = nullptr;
-        clock_.now += a->seconds();
-        a->handle().resume();
-      } else if (ConditionAwaiter* w = clock_.wait) {
-        if (w->holds()) {
-          clock_.wait = nullptr;
-          w->handle().resume();
-        } else if (!act(game_)) {
-          return true;
-        }
-      } else {
-        break;
-      }
-    }
-    return false;
+    bool ended = false;
+    clock_.actor = [&] {
+      ended = !act(game_);
+      return !ended;
+    };
+    clock_.runAnother(driver);
+    clock_.actor = nullptr;
+    return ended;
   }
 
  private:
-  SceneClock clock_;
+  VirtualClock clock_;
   DiscardingStorage files_;
-  FixedPacks packs_;
+  QueuedPacks packs_{16};
   expert::Expert engine_{1};
   Game game_;
 };

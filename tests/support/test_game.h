@@ -10,30 +10,14 @@
 #include "base/random_source.h"
 #include "expert/expert.h"
 #include "hand/hand_driver.h"
+#include "offstage/queued_packs.h"
 #include "support/headless_table.h"
 #include "support/virtual_waiter.h"
 
 namespace rov::test {
 
 // Makes every shuffle produce the next of the given packs (then random ones from a seed).
-class PackRandom final : public RandomSource {
- public:
-  explicit PackRandom(std::uint64_t seed = 1) : fallback_(seed) {}
-  std::deque<Pack> packs;
-  // True while a reseed belongs to the computer's card choice, not to a shuffle:
-  // such a reseed leaves the packs for the shuffles and draws from the seed.
-  std::function<bool()> choosing;
-  // When set, the draws after each pack come from a seed made of that pack, so a hand
-  // plays the same from the same pack whatever came before it (a match taken up again).
-  bool drawsFollowThePack = false;
-  void reseed() override;
-  double uniform() override;
-
- private:
-  SeededRandom fallback_;
-  std::optional<Pack> current_;
-  int next_ = 1;
-};
+using PackRandom = rov::QueuedPacks;
 
 class TestGame {
  public:

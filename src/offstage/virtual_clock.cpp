@@ -1,9 +1,9 @@
-// The tests' run loop on a virtual clock.
-#include "support/virtual_waiter.h"
+// The off-stage run loop on a virtual clock.
+#include "offstage/virtual_clock.h"
 
-namespace rov::test {
+namespace rov {
 
-VirtualWaiter::Outcome VirtualWaiter::run(Task<>& root, const std::function<bool()>& stop, int maxActions) {
+VirtualClock::Outcome VirtualClock::run(Task<>& root, const std::function<bool()>& stop, int maxActions) {
   stallReason.clear();
   auto stalled = [this](const char* why) {
     stallReason = why;
@@ -48,4 +48,4 @@ VirtualWaiter::Outcome VirtualWaiter::run(Task<>& root, const std::function<bool
   return Outcome::Finished;
 }
 
-}  // namespace rov::test
+}  // namespace rov
