@@ -82,8 +82,7 @@ def main(program, empty_program):
         print("music on:   game %.2f %%, sound server %.2f %%, together %.2f %% of one core; "
               "an empty Qt window %.2f %%" % (game, srv, game + srv, win))
         print("peak memory with the music rendered: %.0f MiB" % peak_mib(s.proc.pid))
-        s.key(s.table, "alt+m")
-        time.sleep(0.5)
+        s.open_menu("alt+m")
         s.key(s.table, "Return")
         wait_for("no stream once the music is \"None\"", lambda: not server.streams(), 60, 0.2)
         wait_for("no connection once nothing sounds", lambda: server.game_connections() == 0, 60, 0.2)

@@ -59,8 +59,7 @@ def main(program, shots):
         p.wait_table()
         # Sequential music plays from the start; "None" is the first entry of "&Music".
         wait_for("the music's stream", server.streams, LONG, 0.2)
-        s.key(s.table, "alt+m")
-        time.sleep(0.5)
+        s.open_menu("alt+m")
         s.key(s.table, "Return")
         wait_for("no stream open once the music is \"None\"", lambda: no_streams(server), LONG, 0.2)
         s.keep("music-none")

@@ -43,8 +43,7 @@ def to_result(p):
 
 def choose_replay(p, window):
     """"Ripeti ultima mano": the second item of "&Partita", by keyboard from the last one."""
-    p.s.key(window, "alt+p")
-    time.sleep(0.3)
+    p.s.open_menu("alt+p", window=window)
     p.s.key(window, "Up", "Up", "Return")
 
 

@@ -63,8 +63,7 @@ def main(program, shots, picture=None):
         first0, end0 = selected_row(p, shot, box)
         height = end0 - first0
         before = outlined_slots(t, shot)
-        s.key(s.table, "alt+h")
-        time.sleep(0.4)
+        s.open_menu("alt+h")
         s.key(s.table, "h")
 
         def hinted():

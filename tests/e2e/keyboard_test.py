@@ -281,7 +281,6 @@ def main(program, shots, picture=None):
                 p.choose_row(0, "White")
                 p.exchange_by_keys(hand)
                 # The hand is sorted again after the exchange: read the row's colours anew.
-                time.sleep(0.5)
                 cards = None
             elif hand.dealer == 1:
                 # The answer to the computer's declaration: "Ok" is the first answer offered
@@ -293,7 +292,7 @@ def main(program, shots, picture=None):
                 p.raise_by_keys(hand, slots)
                 p.choose_row(1, "1^ same suit")
             if cards is None:
-                shot = s.shot()
+                shot = s.still_shot()
                 colours = [p.table.slot_colour(shot, i) for i in range(1, 13)]
                 cards = [1 if c == "red" else 17 for c in colours]  # only the colour counts below
             p.play_by_keys(hand, cards)

@@ -73,8 +73,7 @@ def main(program, shots):
         p.wait_table()
         expect_names(s, p.table, ("Player", "Computer"), "at start")
 
-        s.key(s.table, "alt+o")
-        time.sleep(0.3)
+        s.open_menu("alt+o")
         s.xdotool("key", "n")
         dialog = s.find_window(DIALOG_TITLE, 10)
         # A comma needs the name in quotes, which a double quote inside would end: OK is

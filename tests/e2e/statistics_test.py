@@ -57,12 +57,10 @@ def main(program, shots, picture=None, screen="1280x1024"):
         p.wait_table()
         if len(s.windows("Statistics")):
             raise Failure("the statistics window opened by itself")
-        s.key(s.table, "alt+i")
-        time.sleep(0.3)
+        s.open_menu("alt+i")
         s.xdotool("key", "s")
         window = s.find_window("Statistics", LONG)
-        time.sleep(0.5)
-        won, lost = bars(s.shot(window))
+        won, lost = bars(s.still_shot(window))
         if won < 50 or lost < 50:
             raise Failure("the margins are not plotted: %d won and %d lost pixels" % (won, lost))
         s.keep("statistics", window="root")

@@ -262,7 +262,6 @@ class Player:
 
     def choose_continue(self, window):
         """"Continua" from the result window's menu "&Partita" by keyboard: Alt+P, the last item."""
-        self.s.key(window, "alt+p")
-        time.sleep(0.3)
+        self.s.open_menu("alt+p", window=window)
         self.s.key(window, "Up", "Return")
         wait_for("the result window to go away", lambda: window not in self.s.windows(RESULT_TITLE), LONG, 0.1)

@@ -266,15 +266,16 @@ class Session:
                 found.append(w)
         return found
 
-    def open_menu(self, *keys, timeout=10):
+    def open_menu(self, *keys, window=None, timeout=60):
         """Opens a menu and its submenus by their keys (e.g. "alt+h", "d"), each key sent only once the
-        menu the key before it opened is on screen, so a slow start never sends a key to the table."""
+        menu the key before it opened is on screen, so a slow start never sends a key to the table;
+        window: the window whose menu bar it is (the table's unless told)."""
         def popups():
             out = self.xdotool("search", "--onlyvisible", "--class", "rovagnolo", check=False)
             return len(out.split())
         for key in keys:
             before = popups()
-            self.key(self.table, key)
+            self.key(window or self.table, key)
             wait_for("the menu that %s opens" % key, lambda: popups() > before or None, timeout, 0.05)
 
     def find_window(self, title, timeout):
