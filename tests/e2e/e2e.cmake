@@ -43,7 +43,9 @@ set_tests_properties(e2e.ClickBurstsTakeOneCard PROPERTIES TIMEOUT 600 SKIP_RETU
 # line read with tesseract at every phase.
 add_test(NAME e2e.KeyboardOnlyHands
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/keyboard_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/keyboard)
-set_tests_properties(e2e.KeyboardOnlyHands PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+# Three hands read with tesseract take ten minutes with the sanitizers on a machine whose every
+# core is busy; each of its waits has its own deadline, so a stuck step still ends it in a minute.
+set_tests_properties(e2e.KeyboardOnlyHands PROPERTIES TIMEOUT 1800 SKIP_RETURN_CODE 77 PROCESSORS 2)
 
 # The demo: chosen at the dealer choice, it plays the user's cards; a key ends it on a new match.
 add_test(NAME e2e.DemoInARealWindow

@@ -140,7 +140,7 @@ class KeyPlayer(Player):
             steps = order.index(slot) - order.index(now)
             self.keys(*(["Right"] * steps if steps > 0 else ["Left"] * -steps))
             wait_for("the focus outline to move from slot %d" % now,
-                     lambda: self.focused_slot(self.s.still_shot()) not in (None, now), LONG, 0.1)
+                     lambda: self.focused_slot(self.s.shot()) not in (None, now), LONG, 0.1)
         raise Failure("the keys did not bring the outline to slot %d" % slot)
 
     def cut_by_keys(self):
