@@ -223,10 +223,20 @@ class Session:
                                                           "suppressions=" + suppressions, "print_suppressions=0"]))
         if window_manager:
             # A window manager maximises the table as a desktop does, and moves it off 0, 0.
-            self.window_manager = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
-                                                   stderr=subprocess.DEVNULL)
             # It takes over the screen before the table is shown: it says so on the root window.
-            wait_for("the window manager to take the screen", self._manager_up, 60, 0.05)
+            # On a busy machine it now and then gives up at its start: then it is started again.
+            log = os.path.join(self.home, "openbox.txt")
+            for attempt in range(3):
+                with open(log, "wb") as f:
+                    self.window_manager = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                                           stderr=f)
+                if wait_for("the window manager to take the screen", self._manager_up, 60, 0.05) == "up":
+                    break
+                self.window_manager.wait()
+            else:
+                with open(log, "rb") as f:
+                    raise Failure("the window manager ended with code %s: %s"
+                                  % (self.window_manager.returncode, f.read().decode(errors="replace").strip()))
         self.stderr_file = open(self.stderr_path, "wb")
         self.proc = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL, stderr=self.stderr_file)
         self.table = self.find_window(TABLE_TITLE, 60)
@@ -286,11 +296,12 @@ class Session:
         return wait_for("the window " + title, look, timeout, 0.1)
 
     def _manager_up(self):
+        """"up" once the window manager has taken the screen, "ended" if it gave up first."""
         if self.window_manager.poll() is not None:
-            raise Failure("the window manager ended with code %s" % self.window_manager.returncode)
+            return "ended"
         x = XConnection(self.display)
         try:
-            return x.property_length(x.root, "_NET_SUPPORTING_WM_CHECK") > 0
+            return "up" if x.property_length(x.root, "_NET_SUPPORTING_WM_CHECK") > 0 else None
         finally:
             x.close()
 
