@@ -29,7 +29,7 @@ import time
 
 from table_player import LONG, Player
 from table_reading import Table, is_red, suit
-from table_session import (BOX_TITLE, CONVERT, GREEN, RESULT_TITLE, Failure, Session, close_to, quit_by_menu,
+from table_session import (BOX_TITLE, CONVERT, GREEN, RESULT_TITLE, TESSERACT_ENV, Failure, Session, close_to, quit_by_menu,
                            reported, run_script, SKIP, wait_for)
 
 FOCUS = (90, 200, 255)  # the focus outline over the table
@@ -78,7 +78,8 @@ class KeyPlayer(Player):
         crop = subprocess.run([CONVERT, "ppm:-", "-crop", "%dx%d+0+%d" % (shot.width, shot.height - top, top), "+repage",
                                "-resize", "200%", "-colorspace", "Gray", "png:-"], input=shot.ppm,
                               capture_output=True, check=True).stdout
-        out = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "7"], input=crop, capture_output=True)
+        out = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "7"], input=crop, capture_output=True,
+                             env=TESSERACT_ENV)
         return out.stdout.decode(errors="replace").strip()
 
     def expect_guidance(self, phase, words):

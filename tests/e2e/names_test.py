@@ -17,7 +17,8 @@ import tempfile
 import time
 
 from table_player import LONG, Player
-from table_session import CONVERT, FAST_SETTINGS, Failure, Session, quit_by_menu, reported, run_script, wait_for
+from table_session import (CONVERT, FAST_SETTINGS, TESSERACT_ENV, Failure, Session, quit_by_menu, reported, run_script,
+                           wait_for)
 
 DIALOG_TITLE = "Players' names"
 USER, COMPUTER = "Marta Rossi", "Zeno Bot"
@@ -40,7 +41,8 @@ def read_name(s, table, player):
             subprocess.run([CONVERT, "ppm:-", "-crop", "%dx%d+%d+%d" % (x1 - x0, y1 - y0, x0, y0), "+repage",
                             "-colorspace", "Gray", "-negate", "-resize", "300%"] + extra + [picture],
                            input=shot.ppm, check=True)
-            out = subprocess.run(["tesseract", picture, "-", "--psm", "7"], capture_output=True, timeout=60)
+            out = subprocess.run(["tesseract", picture, "-", "--psm", "7"], capture_output=True, timeout=60,
+                                 env=TESSERACT_ENV)
             readings.append(" ".join(out.stdout.decode(errors="replace").split()))
     return readings
 

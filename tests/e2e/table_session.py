@@ -31,6 +31,10 @@ FAST_SETTINGS = b" 3 \r\n 0 \r\n 0 \r\nPlayer\r\nComputer\r\n"
 
 SKIP = 77  # the exit code that tells ctest the test was skipped
 
+# tesseract on one thread: its worker threads wait by spinning, which on a machine whose
+# every core is busy makes one line take many seconds.
+TESSERACT_ENV = dict(os.environ, OMP_THREAD_LIMIT="1")
+
 
 def tools_missing():
     """The programs the real-window tests need that are not installed."""

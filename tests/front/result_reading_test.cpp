@@ -86,6 +86,11 @@ std::vector<std::string> readCells(const QString& tesseract, const QImage& pictu
   }
   list.close();
   QProcess ocr;
+  // One thread: tesseract's worker threads wait by spinning, and on a machine whose
+  // every core is busy a batch then took over five minutes instead of seconds.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("OMP_THREAD_LIMIT", "1");
+  ocr.setProcessEnvironment(env);
   ocr.start(tesseract, {list.fileName(), "-", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789"});
   if (!ocr.waitForFinished(300000) || ocr.exitStatus() != QProcess::NormalExit || ocr.exitCode() != 0) {
     ocr.kill();
