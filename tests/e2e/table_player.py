@@ -35,7 +35,10 @@ class Player:
     def wait_table(self):
         def pack_shown():
             shot = self.s.shot()
-            table = Table(shot)
+            try:
+                table = Table(shot)
+            except Failure:
+                return None  # mapped but not painted yet: a busy machine paints later
             x, y = table.centre()
             return (table, shot) if table.card_at(shot, x, y) else None
         self.table, shot = wait_for("the pack in the middle of the table", pack_shown, LONG, 0.1)
