@@ -240,7 +240,11 @@ void Narrator::follow(const Game& g) {
   if (now.taken[1] + now.taken[2] < seen_.taken[1] + seen_.taken[2]) lastTrick_ = {};  // a new hand
   for (int p = 1; p <= 2; ++p)
     if (now.taken[p] > seen_.taken[p]) lastTrick_ = {now.trick[1], now.trick[2], p};
-  for (const std::string& s : narrationBetween(g, seen_, now)) out_.announce(s, false);
+  // One look's sentences go as one announcement: a reader that takes the status's name when
+  // it hears of the change would otherwise lose all but the last.
+  std::string said;
+  for (const std::string& s : narrationBetween(g, seen_, now)) said += (said.empty() ? "" : ". ") + s;
+  if (!said.empty()) out_.announce(said, false);
   seen_ = std::move(now);
 }
 

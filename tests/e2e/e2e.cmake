@@ -113,3 +113,13 @@ set_tests_properties(e2e.WindowGeometryKept PROPERTIES TIMEOUT 600 SKIP_RETURN_C
 add_test(NAME e2e.CardDecksAndCloths
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/decks_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/decks)
 set_tests_properties(e2e.CardDecksAndCloths PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+
+# What a screen reader hears through a whole hand played from the keyboard alone, read over
+# AT-SPI on a session bus of its own, and the result window's table walked cell by cell.
+find_program(ROV_DBUS_RUN_SESSION dbus-run-session)
+if(ROV_DBUS_RUN_SESSION AND EXISTS /usr/bin/python3)
+  add_test(NAME e2e.ScreenReaderHearsAWholeHand
+    COMMAND ${ROV_DBUS_RUN_SESSION} -- /usr/bin/python3 ${ROV_E2E_DIR}/screen_reader_test.py
+      $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/screen-reader)
+  set_tests_properties(e2e.ScreenReaderHearsAWholeHand PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 PROCESSORS 2)
+endif()

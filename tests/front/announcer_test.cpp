@@ -30,6 +30,7 @@ TEST_F(AnnouncerTest, TheGamesEventsReachTheStatusAndRefusalsTheAlert) {
   layOutTable(game);
   game.phase = kTrickPhase;
   game.trickLeader = 2;
+  window.applyState();     // the trick phase: the narrator has seen the deal done
   game.trickCards[2] = 8;  // the King of Hearts
   window.applyState();
   EXPECT_EQ(name(a.status()), "Computer leads King of Hearts");

@@ -20,13 +20,12 @@ struct Recorded final : AnnouncerPort {
   void announce(const std::string& s, bool alert) override { (alert ? alerts : said).push_back(s); }
 };
 
-int countStarting(const std::vector<std::string>& v, const std::string& prefix) {
-  return static_cast<int>(
-      std::count_if(v.begin(), v.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
-}
+// How often the words are said (one announcement may hold several sentences).
 int countContaining(const std::vector<std::string>& v, const std::string& part) {
-  return static_cast<int>(
-      std::count_if(v.begin(), v.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; }));
+  int n = 0;
+  for (const std::string& s : v)
+    for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + part.size())) ++n;
+  return n;
 }
 std::size_t firstContaining(const std::vector<std::string>& v, const std::string& part) {
   for (std::size_t i = 0; i < v.size(); ++i)
@@ -50,7 +49,7 @@ TEST(Narration, AWholeHandIsToldFromTheCutToTheResult) {
     EXPECT_EQ(countContaining(s, "Computer cuts the "), 1);
     EXPECT_EQ(countContaining(s, "Player cuts the "), 1);
     EXPECT_EQ(countContaining(s, " deals"), 1);
-    EXPECT_EQ(countStarting(s, "The cards are dealt. Your hand: "), 1);
+    EXPECT_EQ(countContaining(s, "The cards are dealt. Your hand: "), 1);
     EXPECT_EQ(countContaining(s, " declares ") + countContaining(s, " answers "), 2) << "a declaration and its answer";
     const std::string first = g.dealer == 1 ? "Computer declares " : "Player declares ";
     EXPECT_LT(firstContaining(s, first), firstContaining(s, " answers ")) << "the declaration before its answer";
@@ -58,10 +57,10 @@ TEST(Narration, AWholeHandIsToldFromTheCutToTheResult) {
     EXPECT_EQ(countContaining(s, " leads "), 12);
     EXPECT_EQ(countContaining(s, " takes the trick. Tricks: "), 11);
     EXPECT_EQ(countContaining(s, " takes the last trick. Tricks: "), 1);
-    EXPECT_EQ(countStarting(s, "The hand is over. TOTAL: Player " + std::to_string(g.handScores[1][TOTAL]) +
+    EXPECT_EQ(countContaining(s, "The hand is over. TOTAL: Player " + std::to_string(g.handScores[1][TOTAL]) +
                                    ", Computer " + std::to_string(g.handScores[2][TOTAL])),
               1);
-    EXPECT_EQ(s.back().rfind("The hand is over.", 0), 0u) << "the result comes last";
+    EXPECT_NE(s.back().find("The hand is over."), std::string::npos) << "the result comes last";
     // The trick's taker follows the trick's two cards.
     const std::size_t taken = firstContaining(s, " takes the trick");
     EXPECT_EQ(countContaining({s.begin(), s.begin() + static_cast<long>(taken)}, " plays ") +
