@@ -194,7 +194,11 @@ def main(program, shots):
         wait_for("the result window to go away", lambda: not s.windows(RESULT_TITLE), 20, 0.2)
         if orca:
             orca.terminate()
-            orca.wait(10)
+            try:
+                orca.wait(10)
+            except subprocess.TimeoutExpired:
+                orca.kill()
+                orca.wait(10)
     listener.stop()
     return run.code
 
