@@ -157,7 +157,7 @@ def main(program, shots):
             time.sleep(0.6)
 
         lines = listener.lines()
-        s.keep("result")
+        s.keep("result", window="root")
         print("\n".join("said: " + line for line in lines))
         everything = ". ".join(lines)
         if "Computer declares " not in everything and "Computer answers " not in everything:
