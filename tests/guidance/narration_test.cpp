@@ -58,7 +58,7 @@ TEST(Narration, AWholeHandIsToldFromTheCutToTheResult) {
     EXPECT_EQ(countContaining(s, " takes the trick. Tricks: "), 11);
     EXPECT_EQ(countContaining(s, " takes the last trick. Tricks: "), 1);
     EXPECT_EQ(countContaining(s, "The hand is over. TOTAL: Player " + std::to_string(g.handScores[1][TOTAL]) +
-                                   ", Computer " + std::to_string(g.handScores[2][TOTAL])),
+                                     ", Computer " + std::to_string(g.handScores[2][TOTAL])),
               1);
     EXPECT_NE(s.back().find("The hand is over."), std::string::npos) << "the result comes last";
     // The trick's taker follows the trick's two cards.
