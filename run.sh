@@ -13,7 +13,7 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev libqt6svg6 qt6-svg-dev zlib1g-dev kdegames-card-data-kf5 qt6-qpa-plugins libfluidsynth-dev fluidsynth libpulse-dev
   timgm6mb-soundfont fonts-dejavu-core xvfb xauth xdotool imagemagick x11-apps sox python3
   librsvg2-bin dpkg-dev lintian appstream desktop-file-utils man-db qt6-tools-dev qt6-l10n-tools
-  qt6-translations-l10n pulseaudio pulseaudio-utils tesseract-ocr openbox clang-format
+  qt6-translations-l10n pulseaudio pulseaudio-utils tesseract-ocr tesseract-ocr-ita locales openbox clang-format
   libsodium-dev iproute2 nftables vde2)
 
 # apt-get as root, waiting while another apt (an unattended upgrade, a package
@@ -43,6 +43,15 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   apt_get update
   apt_get install -y --no-install-recommends "${missing[@]}"
+fi
+# The Italian locale, for the game in Italian and the test that reads it back.
+if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8'; then
+  echo "Generating the it_IT.UTF-8 locale"
+  as_root=()
+  [[ $(id -u) -eq 0 ]] || as_root=(sudo)
+  "${as_root[@]}" sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^it_IT.UTF-8 UTF-8' /etc/locale.gen || echo 'it_IT.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+  "${as_root[@]}" locale-gen >/dev/null
 fi
 
 # One build or test job per core, but no more than the memory holds: a sanitized

@@ -8,15 +8,21 @@ install(FILES ${ROV_PACKAGING_DIR}/${ROV_APP_ID}.desktop DESTINATION ${CMAKE_INS
 install(FILES ${ROV_PACKAGING_DIR}/${ROV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/data/rovagnolo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# The manual page, compressed as Debian's policy wants it.
+# The manual page, compressed as Debian's policy wants it, and its Italian under it/.
 find_program(ROV_GZIP gzip REQUIRED)
 set(ROV_MAN_GZ ${CMAKE_BINARY_DIR}/man/rovagnolo.6.gz)
+set(ROV_MAN_IT_GZ ${CMAKE_BINARY_DIR}/man/it/rovagnolo.6.gz)
 add_custom_command(OUTPUT ${ROV_MAN_GZ}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
   COMMAND ${ROV_GZIP} -9 -n -c ${ROV_PACKAGING_DIR}/rovagnolo.6 > ${ROV_MAN_GZ}
   DEPENDS ${ROV_PACKAGING_DIR}/rovagnolo.6 VERBATIM)
-add_custom_target(rovagnolo_man ALL DEPENDS ${ROV_MAN_GZ})
+add_custom_command(OUTPUT ${ROV_MAN_IT_GZ}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man/it
+  COMMAND ${ROV_GZIP} -9 -n -c ${ROV_PACKAGING_DIR}/rovagnolo.it.6 > ${ROV_MAN_IT_GZ}
+  DEPENDS ${ROV_PACKAGING_DIR}/rovagnolo.it.6 VERBATIM)
+add_custom_target(rovagnolo_man ALL DEPENDS ${ROV_MAN_GZ} ${ROV_MAN_IT_GZ})
 install(FILES ${ROV_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${ROV_MAN_IT_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/it/man6)
 
 # PNG icons for desktops that do not scale the SVG.
 find_program(ROV_RSVG rsvg-convert)

@@ -19,7 +19,11 @@ import sys, xml.etree.ElementTree as ET
 for ctx in ET.parse(sys.argv[1]).getroot().iter("context"):
     for m in ctx.iter("message"):
         t = m.find("translation")
-        if t is None or t.get("type") == "unfinished" or not (t.text or "").strip():
+        forms = [f.text for f in t.iter("numerusform")] if t is not None and m.get("numerus") == "yes" else None
+        text = "".join(f or "" for f in forms) if forms is not None else (t.text if t is not None else "")
+        if forms is not None and not all((f or "").strip() for f in forms):
+            text = ""
+        if t is None or t.get("type") == "unfinished" or not (text or "").strip():
             if t is not None and t.get("type") in ("vanished", "obsolete"):
                 continue
             print("  %s: %r" % (ctx.findtext("name"), m.findtext("source")))

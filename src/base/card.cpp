@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "base/translatable.h"
+
 namespace rov {
 
 namespace {
@@ -37,13 +39,23 @@ bool weaker(CardId a, CardId b) {
   return ValCarta(a) < ValCarta(b);
 }
 
-const std::array<std::string_view, 5> suitNames = {"", "Hearts", "Diamonds", "Clubs", "Spades"};
-const std::array<std::string_view, 14> rankNames = {"",      "Aces",   "Two",  "",    "",     "",      "",
-                                                    "Seven", "Height", "Nine", "Ten", "Jack", "Queen", "King"};
-const std::array<std::string_view, 9> declarationWords = {
-    "", "White", "1^ same suit", "2^ straight", "3^ tris or poker", "Ok", "Equal", "Not enough", "Show"};
+// Marked for the translators: the table shows them in the user's language (base/table_words.h).
+const std::array<std::string_view, 5> suitNames = {
+    "", QT_TRANSLATE_NOOP("rov", "Hearts"), QT_TRANSLATE_NOOP("rov", "Diamonds"), QT_TRANSLATE_NOOP("rov", "Clubs"),
+    QT_TRANSLATE_NOOP("rov", "Spades")};
+const std::array<std::string_view, 9> declarationWords = {"",
+                                                          QT_TRANSLATE_NOOP("rov", "White"),
+                                                          QT_TRANSLATE_NOOP("rov", "1^ same suit"),
+                                                          QT_TRANSLATE_NOOP("rov", "2^ straight"),
+                                                          QT_TRANSLATE_NOOP("rov", "3^ tris or poker"),
+                                                          QT_TRANSLATE_NOOP("rov", "Ok"),
+                                                          QT_TRANSLATE_NOOP("rov", "Equal"),
+                                                          QT_TRANSLATE_NOOP("rov", "Not enough"),
+                                                          QT_TRANSLATE_NOOP("rov", "Show")};
 const std::array<std::uint8_t, 9> straightPoints = {0, 0, 0, 3, 4, 5, 16, 17, 18};
 const std::array<std::uint8_t, 5> trisPoints = {0, 0, 0, 3, 14};
-const std::array<std::string_view, 4> gameNames = {"", "Game", "Return game", "Final game"};
+const std::array<std::string_view, 4> gameNames = {"", QT_TRANSLATE_NOOP("rov", "Game"),
+                                                   QT_TRANSLATE_NOOP("rov", "Return game"),
+                                                   QT_TRANSLATE_NOOP("rov", "Final game")};
 
 }  // namespace rov

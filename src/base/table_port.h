@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/colours.h"
+#include "base/translatable.h"
 
 namespace rov {
 
@@ -12,7 +13,8 @@ struct SizeTwips {
   double width = 0, height = 0;
 };
 
-class TablePort {
+// It is the game's Translator too: texts are shown in the user's language.
+class TablePort : public Translator {
  public:
   virtual ~TablePort() = default;
 
@@ -33,9 +35,6 @@ class TablePort {
   // A message box with an OK button only. It does not block: the real window
   // holds the waiter while it is open.
   virtual void showMessage(const std::string& text, const std::string& title = {}) = 0;
-  // A message pattern marked with QT_TRANSLATE_NOOP("rov", ...) in the user's
-  // language; untranslated where there is no translation (and in the tests).
-  virtual std::string translated(const char* pattern) const { return pattern; }
   virtual void beep() = 0;
   // A refused choice's sign to the eye, beside the beep: an area in table units (a
   // card's place, the "OK" label), or an entry of the declaration list by its

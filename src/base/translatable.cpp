@@ -1,4 +1,4 @@
-// Filling a message pattern's %1..%9 with its parts.
+// Filling a message pattern's %1..%9 with its parts; the untranslated words.
 #include "base/translatable.h"
 
 namespace rov {
@@ -22,6 +22,19 @@ std::string fillPattern(const std::string& pattern, const std::vector<std::strin
     out += c;
   }
   return out;
+}
+
+std::string Translator::translatedCount(const char* pattern, int n) const {
+  std::string out = translated(pattern);
+  const std::string number = std::to_string(n);
+  for (std::size_t at = out.find("%n"); at != std::string::npos; at = out.find("%n", at + number.size()))
+    out.replace(at, 2, number);
+  return out;
+}
+
+const Translator& english() {
+  static const Translator words;
+  return words;
 }
 
 }  // namespace rov

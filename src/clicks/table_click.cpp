@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/card_drawing.h"
+#include "base/table_words.h"
 #include "options/card_sound.h"
 #include "rules/trick_rules.h"
 
@@ -77,7 +78,8 @@ void playCard(Game& g, int s) {
     suona(g);
     g.hands[1][s] = static_cast<std::uint8_t>(c + kPlayed);
   } else {
-    g.table.showMessage("You have " + std::string(suitNames[Seme(led)]));
+    g.table.showMessage(
+        fillPattern(g.table.translated(QT_TRANSLATE_NOOP("rov", "You have %1")), {suitName(g.table, Seme(led))}));
     g.clickRejected = 1;
   }
 }

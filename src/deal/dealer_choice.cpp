@@ -4,6 +4,7 @@
 #include "deal/dealer_choice.h"
 
 #include "base/card_drawing.h"
+#include "base/translatable.h"
 #include "options/card_sound.h"
 
 namespace rov {
@@ -63,7 +64,7 @@ void setUpTable(Game& g) {
   Posiziona_Players(g);
   g.fontSize = 8;
   g.foreColor = kWhite;
-  g.printAt(5, 5, "Dealer choice - Click on the pack");
+  g.printAt(5, 5, g.table.translated(QT_TRANSLATE_NOOP("rov", "Dealer choice - Click on the pack")));
   drawCentralPack(g);
 
   g.cutPosition = 20;
@@ -94,7 +95,7 @@ Task<> Scelta_Cartaro(Game& g) {
     if (g.cutRanks[1] != g.cutRanks[2]) break;
     suona(g);
     co_await g.ritardo(0.1);
-    co_await g.messageBox("Repeat, please");
+    co_await g.messageBox(g.table.translated(QT_TRANSLATE_NOOP("rov", "Repeat, please")));
     for (int i = g.cutPosition - 2; i <= g.cutPosition; ++i) g.carta[g.deck[i]].left = g.carta[g.deck[i]].top = kAway;
     g.turnPlayer = 2;
   }

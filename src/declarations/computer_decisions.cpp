@@ -2,6 +2,7 @@
 // the honour points, the cards it shows and the pauses that let the user see them.
 #include "declarations/computer_decisions.h"
 
+#include "base/table_words.h"
 #include "computer/expert_player.h"
 
 #include "deal/deal.h"
@@ -63,7 +64,7 @@ Task<> computerWhite(Game& g, bool answering) {
   co_await Scopro_Tutte(g);
   if (answering) co_await g.ritardo(12);  // an answer is shown a while before it scores
   scoreHonors(g, 2, kWhitePoints);
-  g.TxtPlayer[2].text = "White";
+  g.TxtPlayer[2].text = declarationWord(g.table, D::White);
   if (!answering) co_await g.ritardo(12);
   co_await Scopro_Mazzo(g);
   co_await Scambio_Carte(g, 2);
@@ -77,7 +78,7 @@ void declarePoker(Game& g, int card) {
   g.declaredSetCard = static_cast<std::uint8_t>(card);
   g.setCount[2] = 4;
   g.declarationCode[2] = D::TrisOrPoker;
-  g.TxtPlayer[2].text = "Poker of " + rankName(g.declaredSetCard);
+  g.TxtPlayer[2].text = setText(g.table, 4, g.declaredSetCard);
   g.honorPoints[2] = trisPoints[4];
 }
 
@@ -89,7 +90,7 @@ void declareSum(Game& g, int expertSuit) {
   g.sumThreshold = static_cast<std::uint8_t>(choice.threshold > 0 ? choice.threshold : 0);
   g.declarationCode[2] = D::SameSuit;
   g.computerSuit = static_cast<std::uint8_t>(s);
-  g.TxtPlayer[2].text = "1^ same suit" + numberText(g.suitTotal[s]);
+  g.TxtPlayer[2].text = withNumber(g.table, QT_TRANSLATE_NOOP("rov", "1^ same suit %1"), g.suitTotal[s]);
   g.declaredSum[2] = g.suitTotal[s];
   g.computerSuitCount = g.suitCount[s];
 }
@@ -103,14 +104,14 @@ void declareStraight(Game& g, int suit, int length, int top) {
   g.computerSuit = static_cast<std::uint8_t>(suit);
   g.computerRunLength = static_cast<std::uint8_t>(length);
   g.computerRunTop = static_cast<std::uint8_t>(top);
-  g.TxtPlayer[2].text = " straight of" + numberText(length) + " to " + rankName(top);
+  g.TxtPlayer[2].text = straightText(g.table, QT_TRANSLATE_NOOP("rov", " straight of %1"), length, top);
 }
 
 void declareTris(Game& g, int card) {
   g.declaredSetCard = static_cast<std::uint8_t>(card);
   g.setCount[2] = 3;
   g.declarationCode[2] = D::TrisOrPoker;
-  g.TxtPlayer[2].text = "Tris of " + rankName(card);
+  g.TxtPlayer[2].text = setText(g.table, 3, card);
 }
 
 namespace {
@@ -161,18 +162,18 @@ Task<> answerSum(Game& g) {
     co_await g.ritardo(12);
     g.declaredSum[2] = g.suitTotal[s];
     g.declarationCode[2] = D::NotEnough;
-    g.TxtPlayer[2].text = "Not enough" + numberText(g.suitTotal[s]);
-    g.TxtPoint[1].text = honorsText(0);
+    g.TxtPlayer[2].text = withNumber(g.table, QT_TRANSLATE_NOOP("rov", "Not enough %1"), g.suitTotal[s]);
+    g.TxtPoint[1].text = honorsText(g.table, 0);
     scoreHonors(g, 2, g.suitCount[s]);
   } else if (answer.code == D::Equal) {
     g.computerSuit = static_cast<std::uint8_t>(s);
     g.declarationCode[2] = D::Equal;
-    g.TxtPlayer[2].text = "Equal" + numberText(g.suitTotal[s]);
+    g.TxtPlayer[2].text = withNumber(g.table, QT_TRANSLATE_NOOP("rov", "Equal %1"), g.suitTotal[s]);
     co_await Scopro_Seme(g, s);
     co_await g.ritardo(12);
   } else {
     g.declarationCode[2] = D::Ok;
-    g.TxtPlayer[2].text = "Ok";
+    g.TxtPlayer[2].text = declarationWord(g.table, D::Ok);
     scoreHonors(g, 1, g.selectedCount);
   }
 }
@@ -195,15 +196,15 @@ Task<> answerStraight(Game& g) {
   }
   if (o.winner == 0) {
     g.declarationCode[2] = D::Equal;
-    g.TxtPlayer[2].text = "Equal";
+    g.TxtPlayer[2].text = declarationWord(g.table, D::Equal);
   } else if (o.winner == 2) {
     co_await Scopro_Scala(g, suit, L, T);
     co_await g.ritardo(12);
-    g.TxtPlayer[2].text = " straight of" + numberText(L) + " to " + rankName(T);
+    g.TxtPlayer[2].text = straightText(g.table, QT_TRANSLATE_NOOP("rov", " straight of %1"), L, T);
     scoreHonors(g, 2, o.points);
   } else {
     g.declarationCode[2] = D::Ok;
-    g.TxtPlayer[2].text = "Ok";
+    g.TxtPlayer[2].text = declarationWord(g.table, D::Ok);
     scoreHonors(g, 1, o.points);
   }
 }
@@ -224,14 +225,14 @@ Task<> answerSet(Game& g) {
   }
   const Outcome o = setOutcome(cU, g.declaredSetCard, cC, mine);
   if (o.winner == 2) {
-    g.TxtPlayer[2].text = (cC == 4 ? "Poker of " : "Tris of ") + rankName(mine);
+    g.TxtPlayer[2].text = setText(g.table, cC, mine);
     scoreHonors(g, 2, o.points);
     co_await Scopro_Tris(g, mine);
     co_await g.ritardo(12);
   } else {
     scoreHonors(g, 1, o.points);
     g.declarationCode[2] = D::Ok;
-    g.TxtPlayer[2].text = "Ok";
+    g.TxtPlayer[2].text = declarationWord(g.table, D::Ok);
   }
 }
 
@@ -246,7 +247,7 @@ Task<> computerTurn(Game& g) {
         co_await computerWhite(g, true);
       } else {
         g.declarationCode[2] = D::Ok;
-        g.TxtPlayer[2].text = "Ok";
+        g.TxtPlayer[2].text = declarationWord(g.table, D::Ok);
       }
       break;
     case D::SameSuit: co_await answerSum(g); break;

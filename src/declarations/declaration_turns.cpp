@@ -3,6 +3,7 @@
 #include "declarations/declaration_turns.h"
 
 #include "base/card_drawing.h"
+#include "base/table_words.h"
 #include "deal/deal.h"
 #include "declarations/computer_decisions.h"
 #include "declarations/showing.h"
@@ -19,7 +20,7 @@ using D = Declaration;
 // "White": ten honours, then the pack face up and the user's exchange.
 Task<> userWhite(Game& g) {
   scoreHonors(g, 1, kWhitePoints);
-  g.TxtPlayer[1].text = "White";
+  g.TxtPlayer[1].text = declarationWord(g.table, D::White);
   co_await Scopro_Mazzo(g);
   co_await Scambio_Carte(g, 1);
   OrdMieCarte(g, 1);
@@ -30,14 +31,17 @@ Task<> userDeclares(Game& g) {
   Box& box = g.TxtPlayer[1];
   switch (g.declarationCode[1]) {
     case D::White: co_await userWhite(g); break;
-    case D::SameSuit: box.text = "1^ same suit" + numberText(g.declaredSum[1]); break;
+    case D::SameSuit:
+      box.text = withNumber(g.table, QT_TRANSLATE_NOOP("rov", "1^ same suit %1"), g.declaredSum[1]);
+      break;
     case D::Straight:
-      box.text = "straight of " + numberText(g.selectedCount) + " to " + rankName(g.workCards[g.selectedCount]);
+      box.text = straightText(g.table, QT_TRANSLATE_NOOP("rov", "straight of  %1"), g.selectedCount,
+                              g.workCards[g.selectedCount]);
       break;
     case D::TrisOrPoker:
       g.setCount[1] = g.selectedCount;
       g.declaredSetCard = static_cast<std::uint8_t>(g.workCards[1]);
-      box.text = (g.setCount[1] == 4 ? "Poker of " : "Tris of ") + rankName(g.declaredSetCard);
+      box.text = setText(g.table, g.setCount[1], g.declaredSetCard);
       break;
     default: break;
   }
@@ -50,16 +54,16 @@ Task<> userAnswersSum(Game& g) {
       co_await Scopro_Seme(g, g.computerSuit);
       co_await g.ritardo(12);
       scoreHonors(g, 2, g.computerSuitCount);
-      g.TxtPlayer[1].text = "Ok";
+      g.TxtPlayer[1].text = declarationWord(g.table, D::Ok);
       break;
     case D::Equal:
       co_await Scopro_Seme(g, g.computerSuit);
       co_await g.ritardo(12);
-      g.TxtPlayer[1].text = "Equal " + numberText(g.declaredSum[1]);
-      g.TxtPoint[1].text = g.TxtPoint[2].text = honorsText(0);
+      g.TxtPlayer[1].text = withNumber(g.table, QT_TRANSLATE_NOOP("rov", "Equal  %1"), g.declaredSum[1]);
+      g.TxtPoint[1].text = g.TxtPoint[2].text = honorsText(g.table, 0);
       break;
     case D::NotEnough:
-      g.TxtPlayer[1].text = "Not enough" + numberText(g.declaredSum[1]);
+      g.TxtPlayer[1].text = withNumber(g.table, QT_TRANSLATE_NOOP("rov", "Not enough %1"), g.declaredSum[1]);
       scoreHonors(g, 1, g.selectedCount);
       break;
     default: break;
@@ -74,13 +78,13 @@ Task<> userAnswersStraight(Game& g) {
   co_await g.ritardo(12);
   switch (g.declarationCode[1]) {
     case D::Ok:
-      g.TxtPlayer[1].text = "Ok";
+      g.TxtPlayer[1].text = declarationWord(g.table, D::Ok);
       scoreHonors(g, 2, straightPoints[length]);
       break;
-    case D::Equal: g.TxtPlayer[1].text = "Equal"; break;
+    case D::Equal: g.TxtPlayer[1].text = declarationWord(g.table, D::Equal); break;
     case D::Show: {
       const int n = g.selectedCount;  // a better straight, checked at the list
-      g.TxtPlayer[1].text = "straight of " + numberText(n) + " to " + rankName(g.workCards[n]);
+      g.TxtPlayer[1].text = straightText(g.table, QT_TRANSLATE_NOOP("rov", "straight of  %1"), n, g.workCards[n]);
       scoreHonors(g, 1, straightPoints[n]);
       break;
     }
@@ -93,13 +97,13 @@ Task<> userAnswersTris(Game& g) {
   co_await Scopro_Tris(g, g.declaredSetCard);
   if (g.declarationCode[1] == D::Ok) {
     co_await g.ritardo(12);
-    g.TxtPlayer[1].text = "Ok";
+    g.TxtPlayer[1].text = declarationWord(g.table, D::Ok);
     scoreHonors(g, 2, trisPoints[3]);
     co_return;
   }
   // "Show": a set that beats the tris, checked at the list.
   const int n = g.setCount[1];
-  g.TxtPlayer[1].text = (n == 4 ? "Poker of " : "Tris of ") + rankName(g.workCards[n]);
+  g.TxtPlayer[1].text = setText(g.table, n, g.workCards[n]);
   scoreHonors(g, 1, trisPoints[n]);
 }
 
@@ -108,15 +112,15 @@ Task<> userAnswersPoker(Game& g) {
   co_await Scopro_Tris(g, g.declaredSetCard);
   if (g.declarationCode[1] == D::Ok) {
     co_await g.ritardo(12);
-    g.TxtPlayer[1].text = "Ok";
-    g.TxtPoint[2].text = honorsText(g.honorPoints[2]);
+    g.TxtPlayer[1].text = declarationWord(g.table, D::Ok);
+    g.TxtPoint[2].text = honorsText(g.table, g.honorPoints[2]);
     co_return;
   }
   // "Show": the user's poker against the computer's.
   const int mine = g.workCards[g.selectedCount];
   const Outcome o = setOutcome(g.setCount[1], mine, g.setCount[2], g.declaredSetCard);
   if (o.winner == 1) {
-    g.TxtPlayer[1].text = "Poker of " + rankName(mine);
+    g.TxtPlayer[1].text = setText(g.table, 4, mine);
     scoreHonors(g, 1, o.points);
     scoreHonors(g, 2, 0);  // only the winner of the comparison scores
   } else if (Val_Card(mine) == Val_Card(g.declaredSetCard)) {
@@ -134,7 +138,7 @@ Task<> userTurn(Game& g) {
       if (g.declarationCode[1] == D::White)
         co_await userWhite(g);
       else
-        g.TxtPlayer[1].text = "Ok";
+        g.TxtPlayer[1].text = declarationWord(g.table, D::Ok);
       break;
     case D::SameSuit: co_await userAnswersSum(g); break;
     case D::Straight: co_await userAnswersStraight(g); break;
@@ -150,13 +154,9 @@ Task<> userTurn(Game& g) {
 
 }  // namespace
 
-std::string numberText(int n) { return " " + std::to_string(n); }
-std::string honorsText(int points) { return std::to_string(points) + " honors"; }
-std::string rankName(int card) { return std::string(rankNames[ValCarta(card)]); }
-
 void scoreHonors(Game& g, int p, int points) {
   g.honorPoints[p] = static_cast<std::uint8_t>(points);
-  g.TxtPoint[p].text = honorsText(points);
+  g.TxtPoint[p].text = honorsText(g.table, points);
 }
 
 void Dichiaro(Game& g, int Trn) {

@@ -3,6 +3,7 @@
 #include "declarations/user_input.h"
 
 #include "base/card_drawing.h"
+#include "base/translatable.h"
 #include "rules/combinations.h"
 
 namespace rov {
@@ -205,7 +206,7 @@ Task<> Scelgo_Dichiarazione(Game& g) {
     if (needsCards(code) && sel.count == 0) {
       g.table.beep();
       g.table.flashListEntry(g.List1.selected);
-      g.printAt(kSelectLeft, kSelectTop, "Select");
+      g.printAt(kSelectLeft, kSelectTop, g.table.translated(QT_TRANSLATE_NOOP("rov", "Select")));
       Ridisegno_Carte(g);
       continue;
     }

@@ -11,6 +11,7 @@
 #include <QPluginLoader>
 #include <QRegularExpression>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,19 +20,22 @@ namespace {
 
 const char* const kToolkitOptions[] = {"display", "geometry", "platform", "style"};
 
-QString usage() {
-  return QStringLiteral(
-      "Usage: rovagnolo [--help] [--version] [-display DISPLAY] [-geometry WxH+X+Y]\n"
-      "                 [-platform NAME] [-style NAME]\n"
-      "The Italian card game with declarations, played against the computer.\n"
-      "\n"
-      "Options:\n"
-      "  -h, --help          Show this text and exit.\n"
-      "  -v, --version       Show the version and exit.\n"
-      "  -display DISPLAY    The X display to show the game on.\n"
-      "  -geometry WxH+X+Y   The table window's size and place.\n"
-      "  -platform NAME      The window system (such as xcb or offscreen).\n"
-      "  -style NAME         The widgets' style (such as Fusion).\n");
+// --help in the language of `language` where it has the text (English without one).
+QString usage(const QTranslator* language) {
+  const char* text = QT_TRANSLATE_NOOP("rov",
+                                       "Usage: rovagnolo [--help] [--version] [-display DISPLAY] [-geometry WxH+X+Y]\n"
+                                       "                 [-platform NAME] [-style NAME]\n"
+                                       "The Italian card game with declarations, played against the computer.\n"
+                                       "\n"
+                                       "Options:\n"
+                                       "  -h, --help          Show this text and exit.\n"
+                                       "  -v, --version       Show the version and exit.\n"
+                                       "  -display DISPLAY    The X display to show the game on.\n"
+                                       "  -geometry WxH+X+Y   The table window's size and place.\n"
+                                       "  -platform NAME      The window system (such as xcb or offscreen).\n"
+                                       "  -style NAME         The widgets' style (such as Fusion).\n");
+  const QString t = language ? language->translate("rov", text) : QString();
+  return t.isEmpty() ? QString::fromUtf8(text) : t;
 }
 
 CommandLine refused(const QString& why) {
@@ -61,7 +65,8 @@ ToolkitChoices installedToolkitChoices() {
   return choices;
 }
 
-CommandLine readCommandLine(const QStringList& arguments, const std::function<ToolkitChoices()>& toolkit) {
+CommandLine readCommandLine(const QStringList& arguments, const std::function<ToolkitChoices()>& toolkit,
+                            const QTranslator* language) {
   QCommandLineParser parser;
   // Single-dash words are the toolkit's style (-geometry); -h and -v then read
   // as the long options "h" and "v", which the two options below name.
@@ -76,7 +81,7 @@ CommandLine readCommandLine(const QStringList& arguments, const std::function<To
   if (!parser.parse(arguments)) return refused(parser.errorText());
   if (!parser.positionalArguments().isEmpty())
     return refused(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-  if (parser.isSet(help)) return {CommandLine::Action::ShowHelp, usage(), 0, {}};
+  if (parser.isSet(help)) return {CommandLine::Action::ShowHelp, usage(language), 0, {}};
   if (parser.isSet(version))
     return {CommandLine::Action::ShowVersion, QStringLiteral("rovagnolo %1\n").arg(QStringLiteral(ROV_VERSION)), 0, {}};
 

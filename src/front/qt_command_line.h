@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+class QTranslator;
+
 namespace rov {
 
 struct CommandLine {
@@ -29,8 +31,10 @@ ToolkitChoices installedToolkitChoices();
 
 // `arguments` as main() received them, the program's name first; `choices` is asked
 // only when a -platform or -style needs checking.
+// --help is in the language of `language` where it has the text.
 CommandLine readCommandLine(const QStringList& arguments,
-                            const std::function<ToolkitChoices()>& choices = installedToolkitChoices);
+                            const std::function<ToolkitChoices()>& choices = installedToolkitChoices,
+                            const QTranslator* language = nullptr);
 
 // While on, a fatal error of the toolkit (a display that cannot be opened, a platform
 // that fails to start) ends the program with one line and exit code 2 instead of an abort.

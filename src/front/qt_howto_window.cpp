@@ -82,7 +82,8 @@ void HowToWindow::build() {
   timer.start();
   // The pictures shown so far keep their scenes until the new page takes their place.
   auto sheet = std::make_unique<SceneSheet>();
-  auto scenes = std::make_unique<HowToScenes>(playHowToScenes(*sheet, game_.playerNames[1], game_.playerNames[2]));
+  auto scenes =
+      std::make_unique<HowToScenes>(playHowToScenes(*sheet, game_.playerNames[1], game_.playerNames[2], game_.table));
   makingMs_ = double(timer.nsecsElapsed()) / 1e6;
 
   auto* page = new QWidget;

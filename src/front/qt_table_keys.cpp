@@ -107,7 +107,11 @@ QString TableKeys::spokenName(const Game& g) const {
       const double rowTop = focus_.on == On::Hand ? userRowY(g) : packRowY(g, focus_.pack);
       QString name = cardName(c);
       if (focus_.on == On::Pack) name = QCoreApplication::translate("rov", "%1, in the pack").arg(name);
-      if (liesLifted(g, c, rowTop)) name = QCoreApplication::translate("rov", "%1, raised").arg(name);
+      // The word agrees with the card: Italian says "alzata" of a Queen, "alzato" of the others.
+      if (liesLifted(g, c, rowTop))
+        name = (ValCarta(c) == 12 ? QCoreApplication::translate("rov", "%1, raised", "a Queen")
+                                  : QCoreApplication::translate("rov", "%1, raised"))
+                   .arg(name);
       return name;
     }
     case On::Nothing: break;

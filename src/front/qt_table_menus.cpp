@@ -1,4 +1,5 @@
-// The menu bar of the table, in the order and with the captions of the design.
+// The menu bar of the table, in the order and with the captions of the design, in
+// the user's language.
 #include "front/qt_table_menus.h"
 
 #include <QAction>
@@ -9,13 +10,15 @@
 namespace rov {
 
 TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
-  QMenu* rules = addMenu(bar, nullptr, "menu_rules", QStringLiteral("&Game rules"));
-  addItem(rules, "menu_TxtItaliano", 0, QStringLiteral("English"), true);
+  QMenu* rules = addMenu(bar, nullptr, "menu_rules", QCoreApplication::translate("rov", "&Game rules"));
+  addItem(rules, "menu_TxtItaliano", 0, QCoreApplication::translate("rov", "English"), true);
 
-  QMenu* options = addMenu(bar, nullptr, "menu_opzioni", QStringLiteral("&Options"));
-  QMenu* rate = addMenu(nullptr, options, "game_rate", QStringLiteral("&Game rate"));
-  const char* rates[] = {"Low", "Middle", "High"};
-  for (int i = 1; i <= 3; ++i) addItem(rate, "velocita_gioco", i, QString::fromLatin1(rates[i - 1]), true);
+  QMenu* options = addMenu(bar, nullptr, "menu_opzioni", QCoreApplication::translate("rov", "&Options"));
+  QMenu* rate = addMenu(nullptr, options, "game_rate", QCoreApplication::translate("rov", "&Game rate"));
+  const char* rates[] = {QT_TRANSLATE_NOOP("rov", "Low"), QT_TRANSLATE_NOOP("rov", "Middle"),
+                         QT_TRANSLATE_NOOP("rov", "High")};
+  for (int i = 1; i <= 3; ++i)
+    addItem(rate, "velocita_gioco", i, QCoreApplication::translate("rov", rates[i - 1]), true);
   QMenu* computer = addMenu(nullptr, options, "menu_computer_choice", QCoreApplication::translate("rov", "&Computer"));
   addItem(computer, "menu_computer", 0, QCoreApplication::translate("rov", "Classic"), true);
   addItem(computer, "menu_computer", 1, QCoreApplication::translate("rov", "Expert"), true);
@@ -25,29 +28,30 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
   addItem(options, "menu_names", 0, QCoreApplication::translate("rov", "Players' &names…"), false);
   addItem(options, "menu_look", 0, QCoreApplication::translate("rov", "Card &deck and table…"), false);
 
-  QMenu* sounds = addMenu(bar, nullptr, "menu_sounds", QStringLiteral("&Sounds"));
-  QMenu* rustle = addMenu(nullptr, sounds, "fruscio", QStringLiteral("&Card rustle"));
-  addItem(rustle, "menu_card_rustle", 0, QStringLiteral("No"), true);
-  addItem(rustle, "menu_card_rustle", 1, QStringLiteral("Yes"), true);
+  QMenu* sounds = addMenu(bar, nullptr, "menu_sounds", QCoreApplication::translate("rov", "&Sounds"));
+  QMenu* rustle = addMenu(nullptr, sounds, "fruscio", QCoreApplication::translate("rov", "&Card rustle"));
+  addItem(rustle, "menu_card_rustle", 0, QCoreApplication::translate("rov", "No"), true);
+  addItem(rustle, "menu_card_rustle", 1, QCoreApplication::translate("rov", "Yes"), true);
 
-  QMenu* music = addMenu(bar, nullptr, "menu_music", QStringLiteral("&Music"));
-  addItem(music, "nomusic", 0, QStringLiteral("None"), true);
+  QMenu* music = addMenu(bar, nullptr, "menu_music", QCoreApplication::translate("rov", "&Music"));
+  addItem(music, "nomusic", 0, QCoreApplication::translate("rov", "None"), true);
   addItem(music, "all", 0, QStringLiteral("MODO SEQUENZIALE"), true);
   for (int i = 1; i <= 17; ++i) addItem(music, "canzoni", i, QString(), true);
   connect(music, &QMenu::aboutToShow, this, [this] { choose("menu_music", 0); });
 
   // "&Info" opens a menu: its first item shows the information box, as the bar's item of the
   // design did, and beside it the statistics the game keeps.
-  QMenu* info = addMenu(bar, nullptr, "menu_info", QStringLiteral("&Info"));
-  addItem(info, "menu_about", 0, QStringLiteral("&Info"), false);
+  QMenu* info = addMenu(bar, nullptr, "menu_info", QCoreApplication::translate("rov", "&Info"));
+  addItem(info, "menu_about", 0, QCoreApplication::translate("rov", "&Info"), false);
   addItem(info, "menu_statistics", 0, QCoreApplication::translate("rov", "&Statistics…"), false);
 
-  QMenu* help = addMenu(bar, nullptr, "help", QStringLiteral("&Help"));
-  QMenu* dealer = addMenu(nullptr, help, "aiuto_cartaio", QStringLiteral("Dealer"));
-  const char* honours[] = {"White", "1^ of Honors (same suit)", "2^ of Honors - straights",
-                           "3^ of Honors - tris or poker"};
-  for (int i = 0; i <= 3; ++i) addItem(dealer, "Onori", i, QString::fromLatin1(honours[i]), false);
-  addItem(help, "aiuto_avversario", 0, QStringLiteral("Adversary"), false);
+  QMenu* help = addMenu(bar, nullptr, "help", QCoreApplication::translate("rov", "&Help"));
+  QMenu* dealer = addMenu(nullptr, help, "aiuto_cartaio", QCoreApplication::translate("rov", "Dealer"));
+  const char* honours[] = {QT_TRANSLATE_NOOP("rov", "White"), QT_TRANSLATE_NOOP("rov", "1^ of Honors (same suit)"),
+                           QT_TRANSLATE_NOOP("rov", "2^ of Honors - straights"),
+                           QT_TRANSLATE_NOOP("rov", "3^ of Honors - tris or poker")};
+  for (int i = 0; i <= 3; ++i) addItem(dealer, "Onori", i, QCoreApplication::translate("rov", honours[i]), false);
+  addItem(help, "aiuto_avversario", 0, QCoreApplication::translate("rov", "Adversary"), false);
   // Beside the design: the Expert's advice, and the two computers playing for a person to watch.
   addItem(help, "menu_hint", 0, QCoreApplication::translate("rov", "&Hint"), false)
       ->setShortcut(QKeySequence(Qt::Key_H));
@@ -58,7 +62,7 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
   addItem(demo, "menu_demo", 0, QCoreApplication::translate("rov", "Expert against Classic"), false);
   addItem(demo, "menu_demo", 1, QCoreApplication::translate("rov", "Expert against Expert"), false);
 
-  QAction* quit = bar->addAction(QStringLiteral("&Quit"));
+  QAction* quit = bar->addAction(QCoreApplication::translate("rov", "&Quit"));
   actions_[{"menu_quit", 0}] = quit;
   connect(quit, &QAction::triggered, this, [this] { choose("menu_quit", 0); });
 }

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -128,9 +130,9 @@ TableWindow::~TableWindow() {
 void TableWindow::attach(Game& game) {
   game_ = &game;
   // The boxes' fixed texts, as the window's design holds them.
-  game.testo.text = titleText();
-  game.TxtItaliano.text = rulesText();
-  game.Text3.text = infoText(ROV_VERSION, kNoticeYear);
+  game.testo.text = titleText(*this);
+  game.TxtItaliano.text = rulesText(*this);
+  game.Text3.text = infoText(ROV_VERSION, kNoticeYear, *this);
   waiter_.onSuspend = [this] { applyState(); };
   applyState();
 }
@@ -331,10 +333,30 @@ std::string TableWindow::translated(const char* pattern) const {
   return QCoreApplication::translate("rov", pattern).toStdString();
 }
 
+std::string TableWindow::translatedCount(const char* pattern, int n) const {
+  return QCoreApplication::translate("rov", pattern, nullptr, n).toStdString();
+}
+
+namespace {
+
+// Wide enough for its title and the window manager's buttons beside it: a short text
+// ("Ripeti, per favore") gave a box whose title bar was cut down to "R…lo".
+void widenForTitle(QMessageBox& box) {
+  QFont titleFont = box.font();
+  titleFont.setBold(true);  // as title bars mostly write it
+  const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtonsRoom;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+}  // namespace
+
 void TableWindow::showMessage(const std::string& text, const std::string& title) {
   const QString caption = title.empty() ? QCoreApplication::applicationName() : QString::fromStdString(title);
   auto* box = new QMessageBox(QMessageBox::NoIcon, caption, toDisplayText(text), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
+  widenForTitle(*box);
   // Not modal: Qt drops the close box of a window a modal box blocks, and closing
   // the table must end the program also while a box is open. handle() keeps the
   // table from taking input meanwhile.

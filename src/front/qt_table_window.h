@@ -20,6 +20,9 @@ class QLabel;
 
 namespace rov {
 
+// Pixels a message box keeps beside its title for the window manager's buttons.
+inline constexpr int kTitleBarButtonsRoom = 160;
+
 struct Game;
 class Waiter;
 class TableView;
@@ -66,6 +69,7 @@ class TableWindow final : public QMainWindow, public TablePort {
   SizeTwips clientSize() const override;
   void showMessage(const std::string& text, const std::string& title = {}) override;
   std::string translated(const char* pattern) const override;
+  std::string translatedCount(const char* pattern, int n) const override;
   void beep() override;
   void flashArea(double x, double y, double w, double h) override;
   void flashListEntry(int position) override;

@@ -10,14 +10,18 @@
 
 namespace rov {
 
+std::unique_ptr<QTranslator> ownTranslation() {
+  auto own = std::make_unique<QTranslator>();
+  if (!own->load(QLocale(), QStringLiteral("rovagnolo"), QStringLiteral("_"), QStringLiteral(":/i18n"))) return nullptr;
+  return own;
+}
+
 void installTranslations(QCoreApplication& app) {
   const QLocale locale;
-  auto* own = new QTranslator(&app);
-  if (!own->load(locale, QStringLiteral("rovagnolo"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-    delete own;
-    return;  // English: the toolkit's buttons stay English too
-  }
-  QCoreApplication::installTranslator(own);
+  std::unique_ptr<QTranslator> own = ownTranslation();
+  if (!own) return;  // English: the toolkit's buttons stay English too
+  own->setParent(&app);
+  QCoreApplication::installTranslator(own.release());
   auto* toolkit = new QTranslator(&app);
   if (toolkit->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -3,12 +3,19 @@
 // in every language.
 #pragma once
 
+#include <memory>
+
 class QCoreApplication;
+class QTranslator;
 
 namespace rov {
 
 // Installs the translation that matches the system locale, if the program has
 // one, together with the toolkit's own (its dialog buttons); English otherwise.
 void installTranslations(QCoreApplication& app);
+
+// The program's own translation for the system locale, or none: for what is said
+// before the application exists (--help).
+std::unique_ptr<QTranslator> ownTranslation();
 
 }  // namespace rov

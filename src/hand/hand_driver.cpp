@@ -4,6 +4,7 @@
 
 #include "base/card_drawing.h"
 #include "base/shuffle.h"
+#include "base/table_words.h"
 #include "base/translatable.h"
 #include "deal/deal.h"
 #include "deal/dealer_choice.h"
@@ -120,7 +121,7 @@ void resetForNewMatch(Game& g) {
 Task<> gioco_imposta(Game& g) {
   clearHandArrays(g);
   for (int code = Declaration::White; code <= Declaration::Show; ++code)
-    g.List1.entries[listPosition(code)] = std::string(declarationWords[code]);
+    g.List1.entries[listPosition(code)] = declarationWord(g.table, code);
   hideDeclarationBoxes(g);
 
   g.testo.visible = true;
@@ -128,7 +129,7 @@ Task<> gioco_imposta(Game& g) {
   g.table.fillRect(g.testo.left, bottom, g.testo.left + g.testo.width, bottom + 20, kBrightRed);
   g.fontSize = 12 * 1.1;  // points at the designed size; the table scales it with the window
   g.foreColor = kWhite;
-  g.printAt(g.testo.left + 38, bottom + 2, std::string(gameNames[g.gameNumber]));
+  g.printAt(g.testo.left + 38, bottom + 2, gameName(g.table, g.gameNumber));
 
   Posiziona_Players(g);
   co_await daicarte(g);

@@ -61,7 +61,8 @@ TableScene keep(const Game& g, const DrawingTable& table) { return {table.drawin
 // One match off-stage. act makes one user action at a wait and returns false to end the run.
 class SceneMatch {
  public:
-  SceneMatch(ResultSheetPort& sheet, const std::string& userName, const std::string& computerName)
+  SceneMatch(ResultSheetPort& sheet, const std::string& userName, const std::string& computerName,
+             const Translator& words)
       : game_(Ports{table, sheet, clock_, files_, packs_, engine_}) {
     // No record of the pauses; a run stops as stalled after 100,000 steps.
     clock_.recordPauses = false;
@@ -74,7 +75,7 @@ class SceneMatch {
     };
     game_.playerNames[1] = userName;
     game_.playerNames[2] = computerName;
-    game_.testo.text = titleText();
+    game_.testo.text = titleText(words);
     startUp(game_);
   }
 
@@ -107,12 +108,13 @@ int card(int rank, int suit) { return cardOf(rank, suit); }
 
 }  // namespace
 
-HowToScenes playHowToScenes(ResultSheetPort& sheet, const std::string& userName, const std::string& computerName) {
+HowToScenes playHowToScenes(ResultSheetPort& sheet, const std::string& userName, const std::string& computerName,
+                            const Translator& words) {
   HowToScenes scenes;
   bool reached = true;
 
   {  // The user declares first and declares the Clubs' sum.
-    SceneMatch m(sheet, userName, computerName);
+    SceneMatch m(sheet, userName, computerName, words);
     m.deal(cutPack(card(King, Hearts), card(Seven, Clubs)));
     const std::vector<int> clubs{card(Ace, Clubs), card(King, Clubs), card(Queen, Clubs), card(Jack, Clubs),
                                  card(Ten, Clubs)};
@@ -133,7 +135,7 @@ HowToScenes playHowToScenes(ResultSheetPort& sheet, const std::string& userName,
   }
 
   {  // The user declares "White" and exchanges three cards with the pack of five.
-    SceneMatch m(sheet, userName, computerName);
+    SceneMatch m(sheet, userName, computerName, words);
     m.deal(cutPack(card(King, Spades), card(Eight, Hearts)));
     m.deal(packStartingWith({card(Ace, Hearts), card(Ten, Hearts), card(Nine, Hearts), card(Ace, Diamonds),
                              card(Seven, Diamonds), card(Eight, Diamonds), card(Seven, Clubs), card(Eight, Clubs),
@@ -164,7 +166,7 @@ HowToScenes playHowToScenes(ResultSheetPort& sheet, const std::string& userName,
   }
 
   {  // The user deals, answers the computer's sum with a better suit and plays the hand out.
-    SceneMatch m(sheet, userName, computerName);
+    SceneMatch m(sheet, userName, computerName, words);
     m.deal(cutPack(card(Nine, Diamonds), card(Queen, Spades)));
     const std::vector<int> spades{card(Ace, Spades),  card(King, Spades), card(Queen, Spades),
                                   card(Jack, Spades), card(Ten, Spades),  card(Nine, Spades)};

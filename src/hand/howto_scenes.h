@@ -8,6 +8,7 @@
 #include "base/controls.h"
 #include "base/drawing_list.h"
 #include "base/result_sheet_port.h"
+#include "base/translatable.h"
 
 namespace rov {
 
@@ -26,8 +27,10 @@ struct HowToScenes {
   bool complete = false;   // every scene was reached (the result lies on the sheet given)
 };
 
-// Plays the scenes' hands with the two names on the table. The result window's
-// drawing of the answered hand goes onto sheet, as the game draws it there.
-HowToScenes playHowToScenes(ResultSheetPort& sheet, const std::string& userName, const std::string& computerName);
+// Plays the scenes' hands with the two names on the table, its texts in the words
+// given. The result window's drawing of the answered hand goes onto sheet, as the
+// game draws it there.
+HowToScenes playHowToScenes(ResultSheetPort& sheet, const std::string& userName, const std::string& computerName,
+                            const Translator& words = english());
 
 }  // namespace rov

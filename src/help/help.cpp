@@ -30,12 +30,12 @@ void Text3_Click(Game& g) {
 void menu_about_Click(Game& g) { g.Text3.visible = !g.Text3.visible; }
 
 void Onori_Click(Game& g, int Index) {
-  const HelpMessage m = dealerHelp(Index);
+  const HelpMessage m = dealerHelp(Index, g.table);
   g.table.showMessage(m.text, m.title);
 }
 
 void aiuto_avversario_Click(Game& g) {
-  const HelpMessage m = adversaryHelp();
+  const HelpMessage m = adversaryHelp(g.table);
   g.table.showMessage(m.text, m.title);
 }
 

@@ -13,6 +13,10 @@ namespace rov {
 class DrawingTable final : public TablePort {
  public:
   DrawingList drawing;
+  // The words its texts are put in: the game's English unless a window lends its own.
+  const Translator* words = &english();
+  std::string translated(const char* pattern) const override { return words->translated(pattern); }
+  std::string translatedCount(const char* pattern, int n) const override { return words->translatedCount(pattern, n); }
   void clear() override { drawing.clear(); }
   void fillRect(double x1, double y1, double x2, double y2, Colour c) override {
     drawing.add(DrawOp::rect(DrawOp::Fill, x1, y1, x2, y2, c));

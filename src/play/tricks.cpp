@@ -48,7 +48,7 @@ void bookTrick(Game& g) {
     g.voidSuits[follower] = static_cast<std::uint8_t>(g.voidSuits[follower] | 1 << (Seme(g.trickCards[leader]) - 1));
   g.trickPoints(w, g.handNumber) += 1;
   g.cardsTaken[w] = static_cast<std::uint8_t>(g.cardsTaken[w] + 2);
-  g.TxtPoint[w].text = scoreBoxText(g.honorPoints[w], g.trickPoints(w, g.handNumber));
+  g.TxtPoint[w].text = scoreBoxText(g.honorPoints[w], g.trickPoints(w, g.handNumber), g.table);
 }
 
 }  // namespace

@@ -8,12 +8,21 @@
 #include <string_view>
 
 #include "base/match_state.h"
+#include "base/translatable.h"
 
 namespace rov {
 
 enum Row { HONORS = 1, CARDS, ALL, POINTS, LAST, PICCA, RIPICCA, TOTAL };
-inline constexpr std::array<std::string_view, 9> rowLabels{"",     "HONORS", "CARDS",   "ALL",  "POINTS",
-                                                           "LAST", "PICCA",  "RIPICCA", "TOTAL"};
+// The rows' labels on the result sheet, marked for the translators.
+inline constexpr std::array<std::string_view, 9> rowLabels{"",
+                                                           QT_TRANSLATE_NOOP("rov", "HONORS"),
+                                                           QT_TRANSLATE_NOOP("rov", "CARDS"),
+                                                           QT_TRANSLATE_NOOP("rov", "ALL"),
+                                                           QT_TRANSLATE_NOOP("rov", "POINTS"),
+                                                           QT_TRANSLATE_NOOP("rov", "LAST"),
+                                                           QT_TRANSLATE_NOOP("rov", "PICCA"),
+                                                           QT_TRANSLATE_NOOP("rov", "RIPICCA"),
+                                                           QT_TRANSLATE_NOOP("rov", "TOTAL")};
 
 // Fills handScores for both players from the hand's honours, cards and tricks
 // and adds the hand to the match sums honorsSoFar and trickPointsSoFar.

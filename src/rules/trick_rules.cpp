@@ -44,10 +44,17 @@ int slotOfDraw(double r) {
   return static_cast<int>(std::nearbyint(r * 12 + 1));
 }
 
-std::string scoreBoxText(int honors, float trickPoints) {
-  std::ostringstream points;
-  points << trickPoints;  // 5 prints as "5", a fraction as the digits it needs
-  return std::to_string(honors) + " honors  +   " + " " + points.str() + " points";
+std::string scoreBoxText(int honors, float trickPoints, const Translator& t) {
+  const std::string honorsPart = t.translatedCount(QT_TRANSLATE_N_NOOP("rov", "%n honors"), honors);
+  std::string pointsPart;
+  if (trickPoints == std::floor(trickPoints)) {
+    pointsPart = t.translatedCount(QT_TRANSLATE_N_NOOP("rov", "%n points"), static_cast<int>(trickPoints));
+  } else {
+    std::ostringstream points;
+    points << trickPoints;  // a fraction as the digits it needs
+    pointsPart = fillPattern(t.translated(QT_TRANSLATE_NOOP("rov", "%1 points")), {points.str()});
+  }
+  return fillPattern(t.translated(QT_TRANSLATE_NOOP("rov", "%1  +    %2")), {honorsPart, pointsPart});
 }
 
 }  // namespace rov

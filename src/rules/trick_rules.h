@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/translatable.h"
+
 #include "base/card.h"
 #include "base/shuffle.h"
 
@@ -27,7 +29,8 @@ void buildLeadOrder(Pack& deck, const HandRow& computerHand);
 // The slot drawn from a uniform r in [0, 1): r x 12 + 1 rounded half to even, 1..13.
 int slotOfDraw(double r);
 
-// The points box after a trick: "12 honors  +    5 points" for 12 honours and 5 trick points.
-std::string scoreBoxText(int honors, float trickPoints);
+// The points box after a trick: "12 honors  +    5 points" for 12 honours and 5 trick points,
+// in the words of `t`, each number with its plural form.
+std::string scoreBoxText(int honors, float trickPoints, const Translator& t = english());
 
 }  // namespace rov

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/table_words.h"
 #include "base/translatable.h"
 #include "rules/deal_file.h"
 #include "rules/hand_scoring.h"
@@ -33,7 +34,13 @@ std::string threeCharacters(int v) {
   return s.substr(s.size() - 3);
 }
 
-std::string gameName(int game) { return std::string(gameNames[game]); }
+// The heading of game 1..3's table: "Game SCORES", a whole phrase for each game.
+std::string scoresHeading(const Translator& t, int game) {
+  static const char* const headings[] = {"", QT_TRANSLATE_NOOP("rov", "Game SCORES"),
+                                         QT_TRANSLATE_NOOP("rov", "Return game SCORES"),
+                                         QT_TRANSLATE_NOOP("rov", "Final game SCORES")};
+  return t.translated(headings[game]);
+}
 
 void drawHeading(Game& g, TextCursor& cur, const Band& b) {
   g.sheet.fillRect(0, b.Y, b.W, b.Y + b.H, kLightGreen);
@@ -49,14 +56,14 @@ void drawHeading(Game& g, TextCursor& cur, const Band& b) {
   cur.setColour(kDarkRed);
   cur.setFontSize(10);
   cur.x = b.W / 2 - 40, cur.y = b.Y + 5;
-  cur.print(gameName(g.gameNumber) + " SCORES");
+  cur.print(scoresHeading(g.table, g.gameNumber));
   g.sheet.drawLine(0, b.Y + 23, b.W, b.Y + 23, kBlack);
 
   cur.setFontSize(8);
   cur.y = b.Y + 25;
   for (int r = 1; r <= 8; ++r) {
     cur.x = 4;
-    cur.print(std::string(rowLabels[r]));
+    cur.print(g.table.translated(rowLabels[r].data()));
   }
   const double yEnd = cur.y;
   // The line ends at the sheet's edge (4 units more would lie off it), so that the
@@ -160,12 +167,14 @@ MatchOutcome drawHand(Game& g, bool replayed) {
     cur.endLine();
     if (g.gameNumber == 1 || g.gameNumber == 2) {
       cur.x = resultX;
-      cur.print(g.playerNames[w] + (g.gameNumber == 1 ? " wins the GAME" : " wins the RETURN GAME"));
+      cur.print(fillPattern(g.table.translated(g.gameNumber == 1 ? QT_TRANSLATE_NOOP("rov", "%1 wins the GAME")
+                                                                 : QT_TRANSLATE_NOOP("rov", "%1 wins the RETURN GAME")),
+                            {g.playerNames[w]}));
     }
     if (outcome == MatchOutcome::MatchOver) {
       cur.endLine();
       cur.x = resultX;
-      cur.print("The winner is " + g.playerNames[w]);
+      cur.print(fillPattern(g.table.translated(QT_TRANSLATE_NOOP("rov", "The winner is %1")), {g.playerNames[w]}));
     }
   }
   return outcome;

@@ -11,6 +11,10 @@ std::string HeadlessTable::translated(const char* pattern) const {
   return QCoreApplication::translate("rov", pattern).toStdString();
 }
 
+std::string HeadlessTable::translatedCount(const char* pattern, int n) const {
+  return QCoreApplication::translate("rov", pattern, nullptr, n).toStdString();
+}
+
 void HeadlessTable::clear() {
   drawing.clear();
   if (screen) screen->clear();

@@ -54,6 +54,7 @@ class HeadlessTable final : public TablePort {
 
   // Through the toolkit's translators, as the window does: English unless a test installs one.
   std::string translated(const char* pattern) const override;
+  std::string translatedCount(const char* pattern, int n) const override;
   void clear() override;
   void fillRect(double x1, double y1, double x2, double y2, Colour c) override;
   void drawLine(double x1, double y1, double x2, double y2, Colour c) override;
