@@ -178,6 +178,7 @@ TEST(ItalianTexts, EveryTextTheGameShowsIsItalianWithNothingLeftUnfilled) {
   std::set<QString> english = englishOnlyWords();
   // The design's own Italian says "versione full screen", as Italian often does.
   english.erase(QStringLiteral("full"));
+  english.erase(QStringLiteral("screen"));
   ASSERT_TRUE(english.count(QStringLiteral("enough"))) << "the catalogue's English words were read";
   const QRegularExpression word(QStringLiteral("[A-Za-zÀ-ÿ]{2,}"));
   const QRegularExpression unfilled(QStringLiteral("%[0-9n]"));
