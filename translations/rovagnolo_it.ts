@@ -1196,7 +1196,7 @@
     <message>
         <location filename="../src/front/qt_table_window.cpp" line="+257"/>
         <source>Quit in the middle of the hand? The hand is not scored; the match is kept as it stood after the last hand.</source>
-        <translation>Uscire a metà della mano? La mano non viene contata; la partita resta com’era dopo l’ultima mano.</translation>
+        <translation>Uscire a metà della mano? La mano non viene contata; l’incontro resta com’era dopo l’ultima mano.</translation>
     </message>
     <message>
         <location filename="../src/front/qt_result_window.cpp" line="+52"/>
@@ -1321,7 +1321,7 @@
     <message>
         <location line="-8"/>
         <source>Refused: lift as many pack cards as hand cards first</source>
-        <translation>Rifiutato: alza prima tante carte del mazzo quante della mano</translation>
+        <translation>Rifiutato: alza prima tante carte del mazzetto quante della mano</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1723,7 +1723,18 @@ Options:
   -platform NAME      The window system (such as xcb or offscreen).
   -style NAME         The widgets&apos; style (such as Fusion).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: rovagnolo [--help] [--version] [-display DISPLAY] [-geometry LxA+X+Y]
+               [-platform NOME] [-style NOME]
+Il gioco di carte italiano con le dichiarazioni, contro il computer.
+
+Opzioni:
+  -h, --help          Mostra questo testo ed esce.
+  -v, --version       Mostra la versione ed esce.
+  -display DISPLAY    Il display X su cui mostrare il gioco.
+  -geometry LxA+X+Y   La dimensione e la posizione della finestra del tavolo.
+  -platform NOME      Il sistema di finestre (come xcb o offscreen).
+  -style NOME         Lo stile dei controlli (come Fusion).
+</translation>
     </message>
     <message>
         <location filename="../src/help/help_texts.cpp" line="+35"/>
