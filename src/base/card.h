@@ -59,6 +59,7 @@ bool weaker(CardId a, CardId b);
 // Word tables shown in the declaration texts and messages (base/table_words.h
 // puts them in the user's language and holds the phrases with a rank).
 extern const std::array<std::string_view, 5> suitNames;         // 1..4
+extern const std::array<std::string_view, 14> rankNames;        // by rank number, as the boxes write them
 extern const std::array<std::string_view, 9> declarationWords;  // 1..8, by declaration code
 extern const std::array<std::uint8_t, 9> straightPoints;        // 3..8
 extern const std::array<std::uint8_t, 5> trisPoints;            // 3..4
