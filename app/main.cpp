@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QTimer>
-#include <QTranslator>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -42,8 +41,7 @@ int main(int argc, char** argv) {
   // Read before the application exists, so that --help needs no display.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const rov::CommandLine commandLine =
-      rov::readCommandLine(arguments, rov::installedToolkitChoices, rov::ownTranslation().get());
+  const rov::CommandLine commandLine = rov::readCommandLine(arguments, rov::installedToolkitChoices, rov::ownWords());
   if (commandLine.action != rov::CommandLine::Action::Play) {
     const QByteArray text = commandLine.text.toLocal8Bit();
     std::fputs(text.constData(), commandLine.exitCode == 0 ? stdout : stderr);

@@ -11,7 +11,6 @@
 #include <QPluginLoader>
 #include <QRegularExpression>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,8 +19,8 @@ namespace {
 
 const char* const kToolkitOptions[] = {"display", "geometry", "platform", "style"};
 
-// --help in the language of `language` where it has the text (English without one).
-QString usage(const QTranslator* language) {
+// --help in the user's language where `words` has the text (English without one).
+QString usage(const std::function<QString(const char*)>& words) {
   const char* text = QT_TRANSLATE_NOOP("rov",
                                        "Usage: rovagnolo [--help] [--version] [-display DISPLAY] [-geometry WxH+X+Y]\n"
                                        "                 [-platform NAME] [-style NAME]\n"
@@ -34,7 +33,7 @@ QString usage(const QTranslator* language) {
                                        "  -geometry WxH+X+Y   The table window's size and place.\n"
                                        "  -platform NAME      The window system (such as xcb or offscreen).\n"
                                        "  -style NAME         The widgets' style (such as Fusion).\n");
-  const QString t = language ? language->translate("rov", text) : QString();
+  const QString t = words ? words(text) : QString();
   return t.isEmpty() ? QString::fromUtf8(text) : t;
 }
 
@@ -66,7 +65,7 @@ ToolkitChoices installedToolkitChoices() {
 }
 
 CommandLine readCommandLine(const QStringList& arguments, const std::function<ToolkitChoices()>& toolkit,
-                            const QTranslator* language) {
+                            const std::function<QString(const char*)>& words) {
   QCommandLineParser parser;
   // Single-dash words are the toolkit's style (-geometry); -h and -v then read
   // as the long options "h" and "v", which the two options below name.
@@ -81,7 +80,7 @@ CommandLine readCommandLine(const QStringList& arguments, const std::function<To
   if (!parser.parse(arguments)) return refused(parser.errorText());
   if (!parser.positionalArguments().isEmpty())
     return refused(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-  if (parser.isSet(help)) return {CommandLine::Action::ShowHelp, usage(language), 0, {}};
+  if (parser.isSet(help)) return {CommandLine::Action::ShowHelp, usage(words), 0, {}};
   if (parser.isSet(version))
     return {CommandLine::Action::ShowVersion, QStringLiteral("rovagnolo %1\n").arg(QStringLiteral(ROV_VERSION)), 0, {}};
 

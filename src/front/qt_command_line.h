@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <functional>
 
-class QTranslator;
-
 namespace rov {
 
 struct CommandLine {
@@ -31,10 +29,10 @@ ToolkitChoices installedToolkitChoices();
 
 // `arguments` as main() received them, the program's name first; `choices` is asked
 // only when a -platform or -style needs checking.
-// --help is in the language of `language` where it has the text.
+// --help is in the words of `words` (a text in the user's language, empty where it has none).
 CommandLine readCommandLine(const QStringList& arguments,
                             const std::function<ToolkitChoices()>& choices = installedToolkitChoices,
-                            const QTranslator* language = nullptr);
+                            const std::function<QString(const char*)>& words = {});
 
 // While on, a fatal error of the toolkit (a display that cannot be opened, a platform
 // that fails to start) ends the program with one line and exit code 2 instead of an abort.

@@ -7,13 +7,24 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 namespace rov {
+
+namespace {
 
 std::unique_ptr<QTranslator> ownTranslation() {
   auto own = std::make_unique<QTranslator>();
   if (!own->load(QLocale(), QStringLiteral("rovagnolo"), QStringLiteral("_"), QStringLiteral(":/i18n"))) return nullptr;
   return own;
+}
+
+}  // namespace
+
+std::function<QString(const char*)> ownWords() {
+  std::shared_ptr<QTranslator> own = ownTranslation();
+  if (!own) return {};
+  return [own](const char* text) { return own->translate("rov", text); };
 }
 
 void installTranslations(QCoreApplication& app) {

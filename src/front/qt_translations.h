@@ -3,10 +3,10 @@
 // in every language.
 #pragma once
 
-#include <memory>
+#include <QString>
+#include <functional>
 
 class QCoreApplication;
-class QTranslator;
 
 namespace rov {
 
@@ -14,8 +14,8 @@ namespace rov {
 // one, together with the toolkit's own (its dialog buttons); English otherwise.
 void installTranslations(QCoreApplication& app);
 
-// The program's own translation for the system locale, or none: for what is said
-// before the application exists (--help).
-std::unique_ptr<QTranslator> ownTranslation();
+// The program's own texts in the system locale's language, for what is said before
+// the application exists (--help): a text's translation, or empty where there is none.
+std::function<QString(const char*)> ownWords();
 
 }  // namespace rov

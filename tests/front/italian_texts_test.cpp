@@ -303,8 +303,9 @@ TEST(ItalianTexts, HelpOnTheCommandLineIsItalianWithTheCatalogue) {
   Italian italian;
   ASSERT_TRUE(italian.loaded);
   const QStringList help{QStringLiteral("rovagnolo"), QStringLiteral("--help")};
-  EXPECT_TRUE(readCommandLine(help, installedToolkitChoices, &italian.translator())
-                  .text.startsWith(QStringLiteral("Uso: rovagnolo")));
+  EXPECT_TRUE(readCommandLine(help, installedToolkitChoices, [&](const char* text) {
+                return italian.translator().translate("rov", text);
+              }).text.startsWith(QStringLiteral("Uso: rovagnolo")));
   EXPECT_TRUE(readCommandLine(help).text.startsWith(QStringLiteral("Usage: rovagnolo")));
 }
 
