@@ -64,6 +64,7 @@ class SceneMatch {
   SceneMatch(ResultSheetPort& sheet, const std::string& userName, const std::string& computerName,
              const Translator& words)
       : game_(Ports{table, sheet, clock_, files_, packs_, engine_}) {
+    table.words = &words;
     // No record of the pauses; a run stops as stalled after 100,000 steps.
     clock_.recordPauses = false;
     clock_.maxSteps = 100000;
