@@ -41,8 +41,9 @@ def read(shot, scale=3, crop=None, psm=11):
                                                t * shot.height), "+repage"]
         subprocess.run(["convert", ppm] + area + ["-resize", "%d%%" % (100 * scale), "-colorspace", "Gray", png],
                        check=True, timeout=60)
+        # One thread: tesseract's spinning workers crawl beside a load on every core.
         out = subprocess.run(["tesseract", png, "-", "-l", "ita", "--psm", str(psm)], capture_output=True,
-                             timeout=120, check=True)
+                             timeout=120, check=True, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
         return out.stdout.decode(errors="replace")
     finally:
         shutil.rmtree(folder, ignore_errors=True)
