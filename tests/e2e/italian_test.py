@@ -18,11 +18,14 @@ import sys
 import tempfile
 import time
 
+import table_player
 from table_player import LONG, Player
 from table_session import Failure, Session, reported, run_script, sanitizer_report, wait_for
 
 ITALIAN = {"LANG": "it_IT.UTF-8", "LC_ALL": "it_IT.UTF-8", "LANGUAGE": "it", "ROV_SEED": "30"}
 ADVERSARY_HELP = "DICHIARAZIONI dell'avversario del mazziere"
+# The result window's title in Italian, where the player waits for it.
+table_player.RESULT_TITLE = "Rovagnolo — Punteggi"
 
 
 def read(shot, scale=3, crop=None, psm=11):
