@@ -123,6 +123,7 @@ if(ROV_DBUS_RUN_SESSION AND EXISTS /usr/bin/python3)
       $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/screen-reader)
   set_tests_properties(e2e.ScreenReaderHearsAWholeHand PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 PROCESSORS 2)
 endif()
+
 # The game in Italian (LANG=it_IT.UTF-8) under openbox, read back by tesseract: the menus, a
 # declaration list, the boxes, a help message box and the result window.
 add_test(NAME e2e.ItalianReadBack
