@@ -138,7 +138,7 @@ Message keysMessage(const PackKeys& k) {
 }
 
 Message claimMessage(const Claim& c) {
-  Message m{MessageType::Claim, {c.code}};
+  Message m{MessageType::Claim, {c.code, c.suit, c.sum}};
   for (CardId card : c.cards) m.payload.push_back(static_cast<std::uint8_t>(card));
   return m;
 }
@@ -184,10 +184,10 @@ std::optional<PackKeys> readKeys(const Message& m) {
 }
 
 std::optional<Claim> readClaim(const Message& m) {
-  if (m.type != MessageType::Claim || m.payload.empty() || m.payload.size() > 1 + kMaxShown) return std::nullopt;
-  Claim c{m.payload[0], {}};
-  if (c.code < Declaration::White || c.code > Declaration::Show) return std::nullopt;
-  for (std::size_t i = 1; i < m.payload.size(); ++i) {
+  if (m.type != MessageType::Claim || m.payload.size() < 3 || m.payload.size() > 3 + kMaxShown) return std::nullopt;
+  Claim c{m.payload[0], m.payload[1], m.payload[2], {}};
+  if (c.code < Declaration::White || c.code > Declaration::Show || c.suit > 4) return std::nullopt;
+  for (std::size_t i = 3; i < m.payload.size(); ++i) {
     if (!isCard(m.payload[i])) return std::nullopt;
     c.cards.push_back(m.payload[i]);
   }

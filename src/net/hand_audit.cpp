@@ -35,12 +35,6 @@ bool oneSuit(const std::vector<CardId>& cards) {
   return std::all_of(cards.begin(), cards.end(), [&](CardId c) { return Seme(c) == Seme(cards.front()); });
 }
 
-int sumOf(const std::vector<CardId>& cards) {
-  int sum = 0;
-  for (CardId c : cards) sum += Val_Card(c);
-  return sum;
-}
-
 // The ranks, lowest first, climb one at a time within one suit, as a declared straight must.
 bool isStraight(std::vector<CardId> cards) {
   if (cards.size() < 3 || !oneSuit(cards)) return false;
@@ -66,18 +60,19 @@ bool isSet(const std::vector<CardId>& cards) {
 bool supported(const Claim& c, const HandRow& hand, const Claim* to) {
   if (!mayAnswer(to ? int{to->code} : int{D::None}, c.code)) return false;
   if (!holdsAll(hand, c.cards)) return false;
+  if (isSumClaim(to ? int{to->code} : int{D::None}, c.code)) {
+    // The user may declare part of a suit; more than the suit holds is no sum of the hand.
+    if (!c.cards.empty() || c.suit < 1 || c.suit > 4 || c.sum == 0) return false;
+    if (c.sum > suitTotals(hand).total[c.suit]) return false;
+    if (c.code == D::Equal) return c.sum == to->sum;
+    if (c.code == D::NotEnough) return c.sum > to->sum;
+    return true;
+  }
   switch (c.code) {
     case D::White: return c.cards.empty() && isWhite(hand);
     case D::Ok: return c.cards.empty();
-    case D::SameSuit: {
-      if (c.cards.empty() || !oneSuit(c.cards)) return false;
-      return sumOf(c.cards) <= suitTotals(hand).total[Seme(c.cards.front())];
-    }
-    case D::Equal:
-      if (to->code == D::Straight)
-        return isStraight(c.cards) && c.cards.size() == to->cards.size() && topRank(c.cards) == topRank(to->cards);
-      return !c.cards.empty() && oneSuit(c.cards) && sumOf(c.cards) == sumOf(to->cards);
-    case D::NotEnough: return !c.cards.empty() && oneSuit(c.cards) && sumOf(c.cards) > sumOf(to->cards);
+    case D::Equal:  // to a straight
+      return isStraight(c.cards) && c.cards.size() == to->cards.size() && topRank(c.cards) == topRank(to->cards);
     case D::Straight: return isStraight(c.cards);
     case D::TrisOrPoker:
     case D::Show: return isSet(c.cards);
@@ -100,6 +95,11 @@ bool exchange(HandRow& hand, const std::vector<std::pair<CardId, CardId>>& swaps
 }
 
 }  // namespace
+
+bool isSumClaim(int declared, int code) {
+  return (declared == D::None && code == D::SameSuit) ||
+         (declared == D::SameSuit && (code == D::Equal || code == D::NotEnough));
+}
 
 bool mayAnswer(int declared, int answer) {
   switch (declared) {

@@ -18,12 +18,18 @@
 
 namespace rov::net {
 
-// A declaration or an answer, with the cards shown for it (none for "White" and "Ok").
+// A declaration or an answer. A suit sum ("1^ same suit", "Equal" or "Not enough" to it)
+// names its suit and sum, which the audit checks against the hand's suit totals; a
+// straight, a set or "Show" carries the cards it shows; "White" and "Ok" carry nothing.
 struct Claim {
   std::uint8_t code = Declaration::None;
+  std::uint8_t suit = 0;
+  std::uint8_t sum = 0;
   std::vector<CardId> cards;
   bool operator==(const Claim&) const = default;
 };
+// Whether a claim of this code is a suit sum (to a declaration `declared`).
+bool isSumClaim(int declared, int code);
 
 // Whether `answer` is an answer the protocol knows to `declared`.
 bool mayAnswer(int declared, int answer);

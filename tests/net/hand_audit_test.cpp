@@ -76,8 +76,8 @@ Fixture honestHand() {
   r.hostPlayer = 1;
   r.shuffle = shuffleWithBothKeys(f.keys[1], f.keys[2]);
   for (int j = 0; j < 24; ++j) r.revealed[j < 12 ? 2 : 1][j] = f.keys[j < 12 ? 2 : 1].perCard[j];
-  r.declared = {D::White, {}};
-  r.answered = {D::Ok, {}};
+  r.declared = {D::White, 0, 0, {}};
+  r.answered = {D::Ok, 0, 0, {}};
   r.exchanges[1] = {{2, 25}};
   Pack deck{};
   for (int j = 0; j < kCards; ++j) deck[j + 1] = static_cast<std::int16_t>(kFixtureDeck[j]);
@@ -103,6 +103,20 @@ TEST(HandAudit, AnHonestHandChecksOutWithThePackItWasDealtFrom) {
   EXPECT_EQ(a.fault, HandFault::None);
   EXPECT_EQ(a.player, 0);
   for (int j = 0; j < kCards; ++j) EXPECT_EQ(a.deck[j + 1], kFixtureDeck[j]);
+  // Honest sums: the whole suit, part of it, and the answers a hand of 30 in Hearts may give.
+  struct Sums {
+    Claim declared, answered;
+  };
+  for (const Sums& c :
+       {Sums{{D::SameSuit, 1, 45, {}}, {D::Ok, 0, 0, {}}}, Sums{{D::SameSuit, 1, 30, {}}, {D::Equal, 1, 30, {}}},
+        Sums{{D::SameSuit, 1, 20, {}}, {D::NotEnough, 1, 30, {}}}}) {
+    Fixture g = honestHand();
+    g.record.declared = c.declared;
+    g.record.answered = c.answered;
+    g.record.exchanges[1].clear();
+    g.record.tricks.clear();
+    EXPECT_EQ(auditHand(g.record, g.keys).fault, HandFault::None) << int{c.answered.code};
+  }
 }
 
 TEST(HandAudit, EachCheatIsCaughtAndBlamedOnItsPlayer) {
@@ -119,29 +133,41 @@ TEST(HandAudit, EachCheatIsCaughtAndBlamedOnItsPlayer) {
       {"the card given away", [](Fixture& f) { f.record.tricks[1].first = 2; }, HandFault::CardNotHeld, 1},
       {"a Club on a Heart led, Hearts in hand", [](Fixture& f) { f.record.tricks[0].second = 19; },
        HandFault::SuitNotFollowed, 2},
-      {"a suit sum of a card not held",
+      // Player 1's Hearts are worth 45, player 2's 30.
+      {"a suit sum above the suit's",
        [](Fixture& f) {
-         f.record.declared = {D::SameSuit, {1, 6}};
+         f.record.declared = {D::SameSuit, 1, 46, {}};
        },
        HandFault::DeclarationUnsupported, 1},
+      {"\"Not enough\" to a sum the suit does not beat",
+       [](Fixture& f) {
+         f.record.declared = {D::SameSuit, 1, 45, {}};
+         f.record.answered = {D::NotEnough, 1, 46, {}};
+       },
+       HandFault::DeclarationUnsupported, 2},
       {"a tris of two ranks",
        [](Fixture& f) {
-         f.record.declared = {D::TrisOrPoker, {1, 9, 3}};
+         f.record.declared = {D::TrisOrPoker, 0, 0, {1, 9, 3}};
+       },
+       HandFault::DeclarationUnsupported, 1},
+      {"a tris of cards not held",
+       [](Fixture& f) {
+         f.record.declared = {D::TrisOrPoker, 0, 0, {6, 14, 22}};
        },
        HandFault::DeclarationUnsupported, 1},
       {"a straight with a gap",
        [](Fixture& f) {
-         f.record.declared = {D::Straight, {3, 4, 1}};
+         f.record.declared = {D::Straight, 0, 0, {3, 4, 1}};
        },
        HandFault::DeclarationUnsupported, 1},
       {"White answered from a hand of courts",
        [](Fixture& f) {
-         f.record.answered = {D::White, {}};
+         f.record.answered = {D::White, 0, 0, {}};
        },
        HandFault::DeclarationUnsupported, 2},
       {"an answer that answers nothing",
        [](Fixture& f) {
-         f.record.answered = {D::NotEnough, {6, 7}};
+         f.record.answered = {D::NotEnough, 1, 30, {}};
        },
        HandFault::DeclarationUnsupported, 2},
       {"a card of the pack of three",
