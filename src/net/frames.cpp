@@ -109,7 +109,7 @@ Problem readFrame(const Bytes& plain, const MatchId& match, std::uint32_t expect
   if (!std::equal(match.begin(), match.end(), plain.begin() + 1)) return Problem::WrongMatch;
   if (getU32(plain.data() + 17) != expectedSequence) return Problem::OutOfOrder;
   const std::uint8_t type = plain[21];
-  if (type < static_cast<std::uint8_t>(MessageType::Name) || type > static_cast<std::uint8_t>(MessageType::Bye))
+  if (type < static_cast<std::uint8_t>(MessageType::Name) || type > static_cast<std::uint8_t>(MessageType::Resume))
     return Problem::Malformed;
   out.type = static_cast<MessageType>(type);
   out.payload.assign(plain.begin() + kFrameHead, plain.end());
@@ -138,7 +138,7 @@ Message keysMessage(const PackKeys& k) {
 }
 
 Message claimMessage(const Claim& c) {
-  Message m{MessageType::Claim, {c.code, c.suit, c.sum}};
+  Message m{MessageType::Claim, {c.code, c.suit, c.sum, c.count}};
   for (CardId card : c.cards) m.payload.push_back(static_cast<std::uint8_t>(card));
   return m;
 }
@@ -153,6 +153,12 @@ Message exchangeMessage(const std::vector<std::pair<CardId, CardId>>& swaps) {
 }
 
 Message cardMessage(CardId c) { return {MessageType::Card, {static_cast<std::uint8_t>(c)}}; }
+
+Message resumeMessage(std::uint32_t received) {
+  Message m{MessageType::Resume, {}};
+  putU32(m.payload, received);
+  return m;
+}
 
 std::optional<std::string> readName(const Message& m) {
   if (m.type != MessageType::Name || m.payload.size() > 4 * kMaxNameLength) return std::nullopt;
@@ -184,10 +190,10 @@ std::optional<PackKeys> readKeys(const Message& m) {
 }
 
 std::optional<Claim> readClaim(const Message& m) {
-  if (m.type != MessageType::Claim || m.payload.size() < 3 || m.payload.size() > 3 + kMaxShown) return std::nullopt;
-  Claim c{m.payload[0], m.payload[1], m.payload[2], {}};
+  if (m.type != MessageType::Claim || m.payload.size() < 4 || m.payload.size() > 4 + kMaxShown) return std::nullopt;
+  Claim c{m.payload[0], m.payload[1], m.payload[2], m.payload[3], {}};
   if (c.code < Declaration::White || c.code > Declaration::Show || c.suit > 4) return std::nullopt;
-  for (std::size_t i = 3; i < m.payload.size(); ++i) {
+  for (std::size_t i = 4; i < m.payload.size(); ++i) {
     if (!isCard(m.payload[i])) return std::nullopt;
     c.cards.push_back(m.payload[i]);
   }
@@ -207,6 +213,11 @@ std::optional<std::vector<std::pair<CardId, CardId>>> readExchange(const Message
 std::optional<CardId> readCard(const Message& m) {
   if (m.type != MessageType::Card || m.payload.size() != 1 || !isCard(m.payload[0])) return std::nullopt;
   return CardId{m.payload[0]};
+}
+
+std::optional<std::uint32_t> readResume(const Message& m) {
+  if (m.type != MessageType::Resume || m.payload.size() != 4) return std::nullopt;
+  return getU32(m.payload.data());
 }
 
 }  // namespace rov::net

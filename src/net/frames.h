@@ -71,6 +71,7 @@ enum class MessageType : std::uint8_t {
   Exchange,  // the pairs (given, taken) of an exchange
   Card,      // a card played
   Bye,       // the player leaves the match
+  Resume,    // first on a connection made again: how many messages the sender has had
 };
 struct Message {
   MessageType type = MessageType::Bye;
@@ -93,6 +94,7 @@ Message keysMessage(const PackKeys& k);
 Message claimMessage(const Claim& c);
 Message exchangeMessage(const std::vector<std::pair<CardId, CardId>>& swaps);
 Message cardMessage(CardId c);
+Message resumeMessage(std::uint32_t received);
 std::optional<std::string> readName(const Message& m);
 std::optional<Layer> readLayer(const Message& m);
 std::optional<std::pair<int, Scalar>> readKey(const Message& m);
@@ -100,5 +102,6 @@ std::optional<PackKeys> readKeys(const Message& m);
 std::optional<Claim> readClaim(const Message& m);
 std::optional<std::vector<std::pair<CardId, CardId>>> readExchange(const Message& m);
 std::optional<CardId> readCard(const Message& m);
+std::optional<std::uint32_t> readResume(const Message& m);
 
 }  // namespace rov::net

@@ -62,8 +62,10 @@ bool supported(const Claim& c, const HandRow& hand, const Claim* to) {
   if (!holdsAll(hand, c.cards)) return false;
   if (isSumClaim(to ? int{to->code} : int{D::None}, c.code)) {
     // The user may declare part of a suit; more than the suit holds is no sum of the hand.
-    if (!c.cards.empty() || c.suit < 1 || c.suit > 4 || c.sum == 0) return false;
-    if (c.sum > suitTotals(hand).total[c.suit]) return false;
+    if (!c.cards.empty() || c.suit < 1 || c.suit > 4 || c.sum == 0 || c.count == 0) return false;
+    const SuitTotals t = suitTotals(hand);
+    if (c.sum > t.total[c.suit] || c.count > t.count[c.suit]) return false;
+    if (c.count == t.count[c.suit] && c.sum != t.total[c.suit]) return false;  // the whole suit is worth its total
     if (c.code == D::Equal) return c.sum == to->sum;
     if (c.code == D::NotEnough) return c.sum > to->sum;
     return true;

@@ -19,12 +19,14 @@
 namespace rov::net {
 
 // A declaration or an answer. A suit sum ("1^ same suit", "Equal" or "Not enough" to it)
-// names its suit and sum, which the audit checks against the hand's suit totals; a
+// names its suit, its sum and its number of cards, which the audit checks against the
+// hand's suit totals; a
 // straight, a set or "Show" carries the cards it shows; "White" and "Ok" carry nothing.
 struct Claim {
   std::uint8_t code = Declaration::None;
   std::uint8_t suit = 0;
   std::uint8_t sum = 0;
+  std::uint8_t count = 0;
   std::vector<CardId> cards;
   bool operator==(const Claim&) const = default;
 };

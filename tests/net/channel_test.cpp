@@ -158,9 +158,10 @@ TEST(Frames, MessagesReadBackAndAPayloadThatDoesNotFitReadsAsNothing) {
   EXPECT_EQ(readLayer(layerMessage(plainPack())), plainPack());
   EXPECT_EQ(readKey(keyMessage(31, k.perCard[31])), std::pair(31, k.perCard[31]));
   EXPECT_EQ(readKeys(keysMessage(k))->perCard, k.perCard);
-  EXPECT_EQ(readClaim(claimMessage({Declaration::Straight, 0, 0, {3, 4, 5}})),
-            (Claim{Declaration::Straight, 0, 0, {3, 4, 5}}));
-  EXPECT_EQ(readClaim(claimMessage({Declaration::SameSuit, 2, 41, {}})), (Claim{Declaration::SameSuit, 2, 41, {}}));
+  EXPECT_EQ(readClaim(claimMessage({Declaration::Straight, 0, 0, 0, {3, 4, 5}})),
+            (Claim{Declaration::Straight, 0, 0, 0, {3, 4, 5}}));
+  EXPECT_EQ(readClaim(claimMessage({Declaration::SameSuit, 2, 41, 4, {}})),
+            (Claim{Declaration::SameSuit, 2, 41, 4, {}}));
   EXPECT_EQ(readExchange(exchangeMessage({{2, 25}, {3, 26}}))->size(), 2u);
 
   EXPECT_FALSE(readName(nameMessage("An\na")));
@@ -172,10 +173,10 @@ TEST(Frames, MessagesReadBackAndAPayloadThatDoesNotFitReadsAsNothing) {
   EXPECT_FALSE(readKey({MessageType::Key, Bytes(33, 32)}));  // position 32: past the pack
   EXPECT_FALSE(readLayer({MessageType::Layer, Bytes(31 * 32)}));
   EXPECT_FALSE(readKeys({MessageType::Keys, Bytes(32 * 32)}));
-  EXPECT_FALSE(readClaim({MessageType::Claim, {9, 0, 0}}));
-  EXPECT_FALSE(readClaim({MessageType::Claim, {Declaration::SameSuit, 5, 40}}));
+  EXPECT_FALSE(readClaim({MessageType::Claim, {9, 0, 0, 0}}));
+  EXPECT_FALSE(readClaim({MessageType::Claim, {Declaration::SameSuit, 5, 40, 3}}));
   EXPECT_FALSE(readClaim({MessageType::Claim, {Declaration::Straight, 0, 0, 1, 40}}));
-  EXPECT_FALSE(readClaim({MessageType::Claim, Bytes(12, 2)}));
+  EXPECT_FALSE(readClaim({MessageType::Claim, Bytes(13, 2)}));
   EXPECT_FALSE(readExchange({MessageType::Exchange, {2, 25, 3}}));
 }
 

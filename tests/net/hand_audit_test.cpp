@@ -76,8 +76,8 @@ Fixture honestHand() {
   r.hostPlayer = 1;
   r.shuffle = shuffleWithBothKeys(f.keys[1], f.keys[2]);
   for (int j = 0; j < 24; ++j) r.revealed[j < 12 ? 2 : 1][j] = f.keys[j < 12 ? 2 : 1].perCard[j];
-  r.declared = {D::White, 0, 0, {}};
-  r.answered = {D::Ok, 0, 0, {}};
+  r.declared = {D::White, 0, 0, 0, {}};
+  r.answered = {D::Ok, 0, 0, 0, {}};
   r.exchanges[1] = {{2, 25}};
   Pack deck{};
   for (int j = 0; j < kCards; ++j) deck[j + 1] = static_cast<std::int16_t>(kFixtureDeck[j]);
@@ -107,9 +107,9 @@ TEST(HandAudit, AnHonestHandChecksOutWithThePackItWasDealtFrom) {
   struct Sums {
     Claim declared, answered;
   };
-  for (const Sums& c :
-       {Sums{{D::SameSuit, 1, 45, {}}, {D::Ok, 0, 0, {}}}, Sums{{D::SameSuit, 1, 30, {}}, {D::Equal, 1, 30, {}}},
-        Sums{{D::SameSuit, 1, 20, {}}, {D::NotEnough, 1, 30, {}}}}) {
+  for (const Sums& c : {Sums{{D::SameSuit, 1, 45, 5, {}}, {D::Ok, 0, 0, 0, {}}},
+                        Sums{{D::SameSuit, 1, 30, 3, {}}, {D::Equal, 1, 30, 3, {}}},
+                        Sums{{D::SameSuit, 1, 20, 2, {}}, {D::NotEnough, 1, 30, 3, {}}}}) {
     Fixture g = honestHand();
     g.record.declared = c.declared;
     g.record.answered = c.answered;
@@ -136,38 +136,48 @@ TEST(HandAudit, EachCheatIsCaughtAndBlamedOnItsPlayer) {
       // Player 1's Hearts are worth 45, player 2's 30.
       {"a suit sum above the suit's",
        [](Fixture& f) {
-         f.record.declared = {D::SameSuit, 1, 46, {}};
+         f.record.declared = {D::SameSuit, 1, 46, 5, {}};
+       },
+       HandFault::DeclarationUnsupported, 1},
+      {"more cards than the suit holds",
+       [](Fixture& f) {
+         f.record.declared = {D::SameSuit, 1, 45, 6, {}};
+       },
+       HandFault::DeclarationUnsupported, 1},
+      {"the whole suit for less than its total",
+       [](Fixture& f) {
+         f.record.declared = {D::SameSuit, 1, 40, 5, {}};
        },
        HandFault::DeclarationUnsupported, 1},
       {"\"Not enough\" to a sum the suit does not beat",
        [](Fixture& f) {
-         f.record.declared = {D::SameSuit, 1, 45, {}};
-         f.record.answered = {D::NotEnough, 1, 46, {}};
+         f.record.declared = {D::SameSuit, 1, 45, 5, {}};
+         f.record.answered = {D::NotEnough, 1, 46, 3, {}};
        },
        HandFault::DeclarationUnsupported, 2},
       {"a tris of two ranks",
        [](Fixture& f) {
-         f.record.declared = {D::TrisOrPoker, 0, 0, {1, 9, 3}};
+         f.record.declared = {D::TrisOrPoker, 0, 0, 0, {1, 9, 3}};
        },
        HandFault::DeclarationUnsupported, 1},
       {"a tris of cards not held",
        [](Fixture& f) {
-         f.record.declared = {D::TrisOrPoker, 0, 0, {6, 14, 22}};
+         f.record.declared = {D::TrisOrPoker, 0, 0, 0, {6, 14, 22}};
        },
        HandFault::DeclarationUnsupported, 1},
       {"a straight with a gap",
        [](Fixture& f) {
-         f.record.declared = {D::Straight, 0, 0, {3, 4, 1}};
+         f.record.declared = {D::Straight, 0, 0, 0, {3, 4, 1}};
        },
        HandFault::DeclarationUnsupported, 1},
       {"White answered from a hand of courts",
        [](Fixture& f) {
-         f.record.answered = {D::White, 0, 0, {}};
+         f.record.answered = {D::White, 0, 0, 0, {}};
        },
        HandFault::DeclarationUnsupported, 2},
       {"an answer that answers nothing",
        [](Fixture& f) {
-         f.record.answered = {D::NotEnough, 1, 30, {}};
+         f.record.answered = {D::NotEnough, 1, 30, 3, {}};
        },
        HandFault::DeclarationUnsupported, 2},
       {"a card of the pack of three",

@@ -1,0 +1,34 @@
+// A match against a program at the other end of a PeerLink, one seat played here by
+// the Classic or the Expert computer. Both programs run the same steps: the joint
+// shuffle for the cut and for every deal, each card opened only to whom the rules show
+// it, the declaration and its answer, the exchange after "White", twelve tricks, then
+// both reveal their keys and each audits the whole hand before it is scored.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "peer/peer_link.h"
+
+namespace rov::peer {
+
+enum class SeatKind { Classic, Expert };
+
+struct PeerOptions {
+  SeatKind seat = SeatKind::Classic;
+  std::string name = "Player";
+  int maxHands = 0;  // 0: the whole match
+};
+
+struct PeerResult {
+  int hands = 0, audited = 0, refused = 0;
+  long pointsMine = 0, pointsTheirs = 0;
+  std::string otherName;
+  std::string problem;  // why the match ended early, "" when it was played out
+};
+
+// Plays the match; `line` is told a line per hand and every sentence for the player.
+PeerResult playNetworkMatch(PeerLink& link, bool isHost, const PeerOptions& options,
+                            const std::function<void(const std::string&)>& line);
+
+}  // namespace rov::peer
