@@ -57,9 +57,9 @@ class PeerLink {
   int listener_ = -1, socket_ = -1, port_ = 0;
   std::unique_ptr<net::SecureChannel> channel_;
   net::RecordReader reader_;
-  std::vector<net::Message> sent_;       // every message of the match, to send again after a drop
-  std::uint32_t received_ = 0;           // messages taken from the other in the whole match
-  std::vector<net::Message> pending_;    // received, not yet handed out
+  std::vector<net::Message> sent_;     // every message of the match, to send again after a drop
+  std::uint32_t received_ = 0;         // messages taken from the other in the whole match
+  std::vector<net::Message> pending_;  // received, not yet handed out
   std::string problem_;
   bool gone_ = false;
 };

@@ -1,0 +1,119 @@
+// rovagnolo-peer: one seat of a network match played by the Classic or the Expert
+// computer, against another rovagnolo-peer (or a person at the table window).
+// usage: rovagnolo-peer --host [PORT] --seat classic|expert [--name NAME] [--address ADDRESS]
+//        rovagnolo-peer --join INVITATION --seat classic|expert [--name NAME]
+//        with [--hands N] to stop after N hands and [--reconnect SECONDS] (120 by default)
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "peer/peer_match.h"
+#include "rules/settings_file.h"
+
+using namespace rov;
+
+namespace {
+
+int usage(const std::string& why) {
+  std::fprintf(stderr,
+               "rovagnolo-peer: %s\nusage: rovagnolo-peer --host [PORT] --seat classic|expert [--name NAME] "
+               "[--address ADDRESS] [--hands N] [--reconnect SECONDS]\n"
+               "       rovagnolo-peer --join INVITATION --seat classic|expert [--name NAME] [--hands N] "
+               "[--reconnect SECONDS]\n",
+               why.c_str());
+  return 2;
+}
+
+bool number(const char* text, long lo, long hi, long& out) {
+  char* end = nullptr;
+  out = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && out >= lo && out <= hi;
+}
+
+// The address others reach this machine at: the first one up that is not the loopback.
+std::string ownAddress() {
+  ifaddrs* all = nullptr;
+  std::string found;
+  if (getifaddrs(&all) != 0) return "127.0.0.1";
+  for (int family : {AF_INET, AF_INET6})
+    for (ifaddrs* a = all; a && found.empty(); a = a->ifa_next) {
+      if (!a->ifa_addr || a->ifa_addr->sa_family != family || (a->ifa_flags & IFF_LOOPBACK) || !(a->ifa_flags & IFF_UP))
+        continue;
+      char host[NI_MAXHOST];
+      const socklen_t len = family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+      if (getnameinfo(a->ifa_addr, len, host, sizeof host, nullptr, 0, NI_NUMERICHOST) == 0 &&
+          std::string(host).rfind("fe80", 0) != 0)
+        found = host;
+    }
+  freeifaddrs(all);
+  return found.empty() ? "127.0.0.1" : found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool host = false, join = false;
+  long port = 0, hands = 0, reconnect = 120;
+  std::string invitation, seat, name = "Player", address;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc && argv[i + 1][0] != '-';
+    if (a == "--host") {
+      host = true;
+      if (hasValue && !number(argv[++i], 0, 65535, port)) return usage("a port is a number from 0 to 65535");
+    } else if (a == "--join" && hasValue) {
+      join = true;
+      invitation = argv[++i];
+    } else if (a == "--seat" && hasValue) {
+      seat = argv[++i];
+    } else if (a == "--name" && hasValue) {
+      name = argv[++i];
+    } else if (a == "--address" && hasValue) {
+      address = argv[++i];
+    } else if (a == "--hands" && hasValue) {
+      if (!number(argv[++i], 1, 100000, hands)) return usage("--hands takes a number of hands");
+    } else if (a == "--reconnect" && hasValue) {
+      if (!number(argv[++i], 0, 3600, reconnect)) return usage("--reconnect takes seconds");
+    } else {
+      return usage("unknown argument " + a);
+    }
+  }
+  if (host == join) return usage("give --host or --join");
+  if (seat != "classic" && seat != "expert") return usage("--seat is classic or expert");
+  if (nameProblem(name) != NameProblem::None) return usage("that name cannot be a player's name");
+
+  peer::PeerOptions o;
+  o.seat = seat == "expert" ? peer::SeatKind::Expert : peer::SeatKind::Classic;
+  o.name = name;
+  o.maxHands = static_cast<int>(hands);
+  std::string error;
+  std::unique_ptr<peer::PeerLink> link;
+  if (host) {
+    link = peer::PeerLink::host(static_cast<int>(port), error);
+    if (!link) return std::fprintf(stderr, "rovagnolo-peer: %s\n", error.c_str()), 1;
+    const net::Invitation inv{address.empty() ? ownAddress() : address, link->port(),
+                              net::fingerprintOf(link->key().pk)};
+    std::printf("invitation %s\n", net::formatInvitation(inv).c_str());
+  } else {
+    const auto inv = net::parseInvitation(invitation);
+    if (!inv) return usage("that is not an invitation");
+    link = peer::PeerLink::guest(*inv, error);
+  }
+  std::fflush(stdout);
+  auto say = [](const std::string& s) {
+    std::printf("%s\n", s.c_str());
+    std::fflush(stdout);
+  };
+  link->say = say;
+  link->reconnectFor = std::chrono::seconds(reconnect);
+  if (!link->open()) return std::fprintf(stderr, "rovagnolo-peer: %s\n", link->problem().c_str()), 1;
+  const peer::PeerResult r = peer::playNetworkMatch(*link, host, o, say);
+  std::printf("hands %d, audited %d, refused %d, points %ld vs %ld\n", r.hands, r.audited, r.refused, r.pointsMine,
+              r.pointsTheirs);
+  return r.problem.empty() ? 0 : 1;
+}
