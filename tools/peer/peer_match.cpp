@@ -83,7 +83,7 @@ class Seat {
  public:
   Seat(SeatKind kind, std::uint64_t seed) : kind_(kind), offstage_(seed), engine_(seed) {}
 
-  expert::Declaration declare(const View& h, int seat, const MatchState& m) {
+  expert::DeclarationChoice declare(const View& h, int seat, const MatchState& m) {
     const expert::HandFacts f = expert::handFacts(expert::unplayedOf(h.rows[seat]));
     if (kind_ == SeatKind::Expert) {
       expert::DeclarationView v;
@@ -91,13 +91,14 @@ class Seat {
       v.mine = expert::unplayedOf(h.rows[seat]);
       v.match = m;
       v.maxPairs = seat == h.dealer ? 8 : 5;
-      const expert::Declaration d =
+      const expert::DeclarationChoice d =
           engine_.chooseDeclaration(v, [](expert::CardSet hand) { return expert::handFacts(hand); });
-      if (d.code == 1 || d.code == 2 || (d.code == 4 && f.poker)) return d;  // this table plays these three
+      // This table plays these three: a straight or a tris chosen is declared as the Classic would.
+      if (d.code == D::White || d.code == D::SameSuit || (d.code == D::TrisOrPoker && f.poker && d.size != 3)) return d;
     }
-    if (f.poker) return {4, 0};
-    if (f.white) return {1, 0};
-    return {2, suitToDeclare(f.suitTotal).suit};
+    if (f.poker) return {D::TrisOrPoker, 0, 4, f.poker};
+    if (f.white) return {D::White};
+    return {D::SameSuit, suitToDeclare(f.suitTotal).suit};
   }
 
   SumAnswer answerSum(const View& h, int seat, int sum) {
@@ -317,13 +318,13 @@ class NetMatch {
     throw MatchEnds{"twenty cuts of the same rank"};
   }
 
-  Claim claimOf(const expert::Declaration& d) {
+  Claim claimOf(const expert::DeclarationChoice& d) {
     const HandRow& row = view_.rows[me_];
-    if (d.code == 4) {
+    if (d.code == D::TrisOrPoker) {
       const expert::HandFacts f = expert::handFacts(expert::unplayedOf(row));
       return {D::TrisOrPoker, 0, 0, 0, cardsOfRank(row, f.poker)};
     }
-    if (d.code == 1) return {D::White, 0, 0, 0, {}};
+    if (d.code == D::White) return {D::White, 0, 0, 0, {}};
     const SuitTotals t = suitTotals(row);
     return {D::SameSuit, static_cast<std::uint8_t>(d.suit), t.total[d.suit], t.count[d.suit], {}};
   }
