@@ -2,7 +2,8 @@
 // computer, against another rovagnolo-peer (or a person at the table window).
 // usage: rovagnolo-peer --host [PORT] --seat classic|expert [--name NAME] [--address ADDRESS]
 //        rovagnolo-peer --join INVITATION --seat classic|expert [--name NAME]
-//        with [--hands N] to stop after N hands and [--reconnect SECONDS] (120 by default)
+//        with [--hands N] to stop after N hands, [--reconnect SECONDS] (120 by default) and
+//        [--pause MS], a pause after each of its own moves, as a person would take
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
@@ -22,9 +23,9 @@ namespace {
 int usage(const std::string& why) {
   std::fprintf(stderr,
                "rovagnolo-peer: %s\nusage: rovagnolo-peer --host [PORT] --seat classic|expert [--name NAME] "
-               "[--address ADDRESS] [--hands N] [--reconnect SECONDS]\n"
+               "[--address ADDRESS] [--hands N] [--reconnect SECONDS] [--pause MS]\n"
                "       rovagnolo-peer --join INVITATION --seat classic|expert [--name NAME] [--hands N] "
-               "[--reconnect SECONDS]\n",
+               "[--reconnect SECONDS] [--pause MS]\n",
                why.c_str());
   return 2;
 }
@@ -58,7 +59,7 @@ std::string ownAddress() {
 
 int main(int argc, char** argv) {
   bool host = false, join = false;
-  long port = 0, hands = 0, reconnect = 120;
+  long port = 0, hands = 0, reconnect = 120, pause = 0;
   std::string invitation, seat, name = "Player", address;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
       address = argv[++i];
     } else if (a == "--hands" && hasValue) {
       if (!number(argv[++i], 1, 100000, hands)) return usage("--hands takes a number of hands");
+    } else if (a == "--pause" && hasValue) {
+      if (!number(argv[++i], 0, 60000, pause)) return usage("--pause takes milliseconds");
     } else if (a == "--reconnect" && hasValue) {
       if (!number(argv[++i], 0, 3600, reconnect)) return usage("--reconnect takes seconds");
     } else {
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
   o.seat = seat == "expert" ? peer::SeatKind::Expert : peer::SeatKind::Classic;
   o.name = name;
   o.maxHands = static_cast<int>(hands);
+  o.pause = std::chrono::milliseconds(pause);
   std::string error;
   std::unique_ptr<peer::PeerLink> link;
   if (host) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "declarations/computer_decisions.h"
 #include "duel/offstage_game.h"
@@ -451,6 +452,7 @@ class NetMatch {
   CardId card(int p, CardId led) {
     if (p == me_) {
       const CardId c = seat_.play(view_, me_, led, match_);
+      std::this_thread::sleep_for(options_.pause);
       if (const int j = positionOf(c); j >= 0 && j < 24) give({j});
       send(cardMessage(c));
       return c;

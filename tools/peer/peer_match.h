@@ -5,6 +5,7 @@
 // both reveal their keys and each audits the whole hand before it is scored.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -17,7 +18,8 @@ enum class SeatKind { Classic, Expert };
 struct PeerOptions {
   SeatKind seat = SeatKind::Classic;
   std::string name = "Player";
-  int maxHands = 0;  // 0: the whole match
+  int maxHands = 0;                    // 0: the whole match
+  std::chrono::milliseconds pause{0};  // after each of this seat's moves
 };
 
 struct PeerResult {

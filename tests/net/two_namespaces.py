@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Two rovagnolo-peer programs in two network namespaces this test makes, joined by a
+veth pair, each with its own home folder: a whole match, and then the faults of a network
+(loss, a partition in the middle of a hand) and a hostile host. Traffic goes only to the
+addresses inside the two namespaces; every namespace and program it starts, it ends.
+
+usage: two_namespaces.py PEER HOSTILE SCENARIO    (SCENARIO: match, loss, partition, hostile)
+Exit 77 (skipped) when this machine does not let the test make namespaces."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PEER, HOSTILE, SCENARIO = sys.argv[1], sys.argv[2], sys.argv[3]
+TAG = "rov%d" % (os.getpid() % 100000)
+NS = {"A": TAG + "a", "B": TAG + "b"}
+ADDR = {"A": "10.77.0.1", "B": "10.77.0.2"}
+started = []  # (Popen) every program this test started
+made = []     # namespaces made
+
+
+def sh(*args, check=True):
+    return subprocess.run(list(args), check=check, capture_output=True, text=True)
+
+
+def inside(ns, *args):
+    return ["ip", "netns", "exec", NS[ns]] + list(args)
+
+
+def make_namespaces():
+    for side in "AB":
+        sh("ip", "netns", "add", NS[side])
+        made.append(NS[side])
+    sh("ip", "link", "add", TAG + "x", "type", "veth", "peer", "name", TAG + "y")
+    for side, link in (("A", TAG + "x"), ("B", TAG + "y")):
+        sh("ip", "link", "set", link, "netns", NS[side])
+        sh(*inside(side, "ip", "addr", "add", ADDR[side] + "/24", "dev", link))
+        sh(*inside(side, "ip", "link", "set", link, "up"))
+        sh(*inside(side, "ip", "link", "set", "lo", "up"))
+
+
+def clean_up():
+    for p in started:
+        if p.poll() is None:
+            p.kill()
+            p.wait(timeout=10)
+    for ns in made:
+        sh("ip", "netns", "del", ns, check=False)
+
+
+def start(side, args, log):
+    home = tempfile.mkdtemp(prefix="rov-home-%s-" % side)
+    env = dict(os.environ, HOME=home, XDG_DATA_HOME=home + "/data", XDG_CONFIG_HOME=home + "/config")
+    p = subprocess.Popen(inside(side, *args), stdout=open(log, "w"), stderr=subprocess.STDOUT, env=env)
+    started.append(p)
+    return p
+
+
+def wait_for(log, pattern, seconds):
+    """The first match of pattern in the log, waiting at most `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        m = re.search(pattern, open(log).read(), re.M)
+        if m:
+            return m
+        time.sleep(0.1)
+    raise AssertionError("%s: no %r within %d s:\n%s" % (log, pattern, seconds, open(log).read()[-2000:]))
+
+
+def finish(p, log, seconds):
+    p.wait(timeout=seconds)
+    return open(log).read()
+
+
+def summary(text):
+    m = re.search(r"^hands (\d+), audited (\d+), refused (\d+), points (\d+) vs (\d+)$", text, re.M)
+    assert m, "no closing line:\n" + text[-2000:]
+    return tuple(int(x) for x in m.groups())
+
+
+def nft(side, *rules):
+    sh(*inside(side, "nft", "add", "table", "inet", "rovtest"))
+    sh(*inside(side, "nft", "add", "chain", "inet", "rovtest", "in",
+               "{ type filter hook input priority 0 ; policy accept ; }"))
+    for r in rules:
+        sh(*inside(side, "nft", "add", "rule", "inet", "rovtest", "in", *r.split()))
+
+
+def play(host_args=(), guest_args=(), during=None, seconds=240):
+    work = tempfile.mkdtemp(prefix="rov-net-")
+    hlog, glog = work + "/host.log", work + "/guest.log"
+    h = start("A", [PEER, "--host", "40123", "--seat", "classic", "--name", "Anna", "--address", ADDR["A"]]
+              + list(host_args), hlog)
+    inv = wait_for(hlog, r"^invitation (\S+)$", 30).group(1)
+    assert inv.startswith("rovagnolo://10.77.0.1:40123/"), inv
+    g = start("B", [PEER, "--join", inv, "--seat", "expert", "--name", "Bruno"] + list(guest_args), glog)
+    if during:
+        during(hlog, glog)
+    host, guest = finish(h, hlog, seconds), finish(g, glog, seconds)
+    assert h.returncode == 0 and g.returncode == 0, (host[-1500:], guest[-1500:])
+    a, b = summary(host), summary(guest)
+    # Both ends saw the same hands, each audited, and the same points from either side.
+    assert a[0] == b[0] and a[0] == a[1] == b[1] and a[0] > 0, (a, b)
+    assert a[2] == b[2] == 0 and (a[3], a[4]) == (b[4], b[3]), (a, b)
+    assert "playing against Bruno" in host and "playing against Anna" in guest
+    shutil.rmtree(work)
+    return host, guest
+
+
+def scenario_match():
+    play()
+
+
+def scenario_loss():
+    for side in "AB":
+        nft(side, "meta l4proto tcp numgen random mod 100 < 5 drop")
+    play(["--hands", "4"], ["--hands", "4"])
+
+
+def scenario_partition():
+    def cut(hlog, glog):
+        wait_for(hlog, r"^hand 1:", 60)
+        time.sleep(0.7)  # within the second hand: its cards go one every 50 ms
+        nft("B", "meta l4proto tcp drop")
+        time.sleep(30)
+        sh(*inside("B", "nft", "delete", "table", "inet", "rovtest"))
+    host, guest = play(["--hands", "3", "--pause", "50"], ["--hands", "3", "--pause", "50"], during=cut)
+    assert "hand 3:" in host and "hand 3:" in guest
+
+
+def scenario_hostile():
+    # Each attack of the hostile host is told in its own sentence and ends the guest, which
+    # neither crashes nor waits for ever.
+    cases = [
+        ("random", "not a frame of the game"),
+        ("oversized", "longer than any frame may be"),
+        ("version", "another version of the game's protocol"),
+        ("impostor", "not the table of the invitation"),
+        ("replay", "altered or repeated"),
+        ("altered", "altered or repeated"),
+        ("cut", "in the middle of a frame"),
+        ("notheld", "played a card it did not hold"),
+        ("fixedorder", "tried to fix the order of the pack"),
+        ("badkey", "keys do not open the pack"),
+    ]
+    work = tempfile.mkdtemp(prefix="rov-hostile-")
+    failures = []
+    for attack, sentence in cases:
+        hlog, glog = work + "/%s-host.log" % attack, work + "/%s-guest.log" % attack
+        h = start("A", [HOSTILE, attack, ADDR["A"], "40124"], hlog)
+        inv = wait_for(hlog, r"^invitation (\S+)$", 30).group(1)
+        g = start("B", [PEER, "--join", inv, "--seat", "classic", "--reconnect", "0"], glog)
+        try:
+            text = finish(g, glog, 60)
+        finally:
+            if h.poll() is None:
+                h.kill()
+            h.wait(timeout=10)
+        if g.returncode != 1 or sentence not in text:
+            failures.append("%s: exit %s\n%s" % (attack, g.returncode, text[-800:]))
+    assert not failures, "\n".join(failures)
+    shutil.rmtree(work)
+
+
+def main():
+    if os.geteuid() != 0 or not shutil.which("ip") or not shutil.which("nft"):
+        print("network namespaces need root, ip and nft: skipped")
+        return 77
+    try:
+        make_namespaces()
+    except subprocess.CalledProcessError as e:
+        print("cannot make network namespaces here (%s): skipped" % e.stderr.strip())
+        clean_up()
+        return 77
+    try:
+        globals()["scenario_" + SCENARIO]()
+    finally:
+        clean_up()
+    print(SCENARIO + ": passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
