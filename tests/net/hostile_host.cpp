@@ -50,8 +50,8 @@ Message nextMessage(SecureChannel& ch) {
   }
 }
 
-// The channel opened as a true host would, and the first messages of a match.
-void openMatch(SecureChannel& ch) {
+// The channel opened as a true host would, and the first message on it.
+void openChannel(SecureChannel& ch) {
   put(ch.greeting());
   while (!ch.isOpen()) {
     Bytes reply;
@@ -60,6 +60,11 @@ void openMatch(SecureChannel& ch) {
     put(reply);
   }
   put(ch.seal(resumeMessage(0)));
+}
+
+// The channel, and the host's name as a match begins.
+void openMatch(SecureChannel& ch) {
+  openChannel(ch);
   put(ch.seal(nameMessage("Mallory")));
 }
 
@@ -97,7 +102,8 @@ int main(int argc, char** argv) {
   if (attack == "random") {
     Bytes junk(64);
     randombytes_buf(junk.data(), junk.size());
-    junk[0] = junk[1] = 0;  // a length the reader takes, then bytes that are no greeting
+    junk[0] = junk[1] = junk[2] = 0;  // a length the reader takes, then bytes that are no greeting
+    junk[3] = 60;
     put(junk);
   } else if (attack == "oversized") {
     put({0x40, 0, 0, 0, 'R', 'O', 'V'});
@@ -108,17 +114,18 @@ int main(int argc, char** argv) {
   } else if (attack == "impostor") {
     put(ch.greeting());
   } else if (attack == "replay" || attack == "altered" || attack == "cut") {
-    openMatch(ch);
-    Bytes f = ch.seal(cardMessage(7));
+    openChannel(ch);
+    Bytes f = ch.seal(nameMessage("Mallory"));
     if (attack == "replay") {
-      f.insert(f.end(), f.begin(), f.end());
+      const Bytes again = f;
+      f.insert(f.end(), again.begin(), again.end());
     } else if (attack == "altered") {
       f[8] ^= 0x20;
     } else {
       f.resize(f.size() / 2);
       put(f);
-      close(guest);
-      return 0;
+      shutdown(guest, SHUT_WR);  // the end of the connection reaches the guest after the half frame
+      f.clear();
     }
     put(f);
   } else if (attack == "fixedorder") {

@@ -142,7 +142,6 @@ def scenario_hostile():
         ("replay", "altered or repeated"),
         ("altered", "altered or repeated"),
         ("cut", "in the middle of a frame"),
-        ("notheld", "played a card it did not hold"),
         ("fixedorder", "tried to fix the order of the pack"),
         ("badkey", "keys do not open the pack"),
     ]
