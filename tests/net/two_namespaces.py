@@ -126,6 +126,10 @@ def scenario_partition():
         time.sleep(0.7)  # within the second hand: its cards go one every 50 ms
         nft("B", "meta l4proto tcp drop")
         time.sleep(30)
+        # Nothing got through: the match stands where the partition found it, inside the second hand.
+        for log in (hlog, glog):
+            text = open(log).read()
+            assert "hand 2:" not in text and "hands " not in text, text[-1500:]
         sh(*inside("B", "nft", "delete", "table", "inet", "rovtest"))
     host, guest = play(["--hands", "3", "--pause", "50"], ["--hands", "3", "--pause", "50"], during=cut)
     assert "hand 3:" in host and "hand 3:" in guest

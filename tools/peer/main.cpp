@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
   link->reconnectFor = std::chrono::seconds(reconnect);
   if (!link->open()) return std::fprintf(stderr, "rovagnolo-peer: %s\n", link->problem().c_str()), 1;
   const peer::PeerResult r = peer::playNetworkMatch(*link, host, o, say);
+  if (r.hands > 0) std::printf("bytes sent %lld, %lld a hand\n", link->bytesSent(), link->bytesSent() / r.hands);
   std::printf("hands %d, audited %d, refused %d, points %ld vs %ld\n", r.hands, r.audited, r.refused, r.pointsMine,
               r.pointsTheirs);
   return r.problem.empty() ? 0 : 1;

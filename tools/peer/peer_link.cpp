@@ -134,6 +134,7 @@ bool PeerLink::writeAll(const Bytes& b) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
+    bytesSent_ += n;
   }
   return true;
 }

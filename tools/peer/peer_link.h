@@ -34,6 +34,8 @@ class PeerLink {
   // The next message; nothing when the connection is gone for good (problem() says why).
   std::optional<net::Message> receive();
   const std::string& problem() const { return problem_; }
+  // Bytes written to the other so far, every record and header included.
+  long long bytesSent() const { return bytesSent_; }
 
   // Told a sentence for the player: "Connection lost, reconnecting…" and the like.
   std::function<void(const std::string&)> say = [](const std::string&) {};
@@ -62,6 +64,7 @@ class PeerLink {
   std::vector<net::Message> pending_;  // received, not yet handed out
   std::string problem_;
   bool gone_ = false;
+  long long bytesSent_ = 0;
 };
 
 }  // namespace rov::peer
