@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Two rovagnolo-peer programs in two network namespaces this test makes, joined by a
 veth pair, each with its own home folder: a whole match, and then the faults of a network
-(loss, a partition in the middle of a hand) and a hostile host. Traffic goes only to the
+(200 ms +- 50 ms each way, loss, a partition in the middle of a hand) and a hostile host. Traffic goes only to the
 addresses inside the two namespaces; every namespace and program it starts, it ends.
 
-usage: two_namespaces.py PEER HOSTILE SCENARIO    (SCENARIO: match, loss, partition, hostile)
+usage: two_namespaces.py PEER HOSTILE SCENARIO    (SCENARIO: match, delay, loss, partition, hostile)
 Exit 77 (skipped) when this machine does not let the test make namespaces."""
 import os
 import re
@@ -34,12 +34,47 @@ def make_namespaces():
     for side in "AB":
         sh("ip", "netns", "add", NS[side])
         made.append(NS[side])
+    if SCENARIO == "delay":
+        return join_by_wirefilter()
     sh("ip", "link", "add", TAG + "x", "type", "veth", "peer", "name", TAG + "y")
     for side, link in (("A", TAG + "x"), ("B", TAG + "y")):
         sh("ip", "link", "set", link, "netns", NS[side])
-        sh(*inside(side, "ip", "addr", "add", ADDR[side] + "/24", "dev", link))
-        sh(*inside(side, "ip", "link", "set", link, "up"))
-        sh(*inside(side, "ip", "link", "set", "lo", "up"))
+        address(side, link)
+
+
+def address(side, link):
+    sh(*inside(side, "ip", "addr", "add", ADDR[side] + "/24", "dev", link))
+    sh(*inside(side, "ip", "link", "set", link, "up"))
+    sh(*inside(side, "ip", "link", "set", "lo", "up"))
+
+
+def join_by_wirefilter():
+    """A tap in each namespace on a vde hub of its own, the two hubs joined by a wirefilter
+    that delays every frame 200 ms +- 50 ms each way (this kernel has no netem)."""
+    work = tempfile.mkdtemp(prefix="rov-vde-")
+    for side in "AB":
+        tap = TAG + "t" + side.lower()
+        sh(*inside(side, "ip", "tuntap", "add", "dev", tap, "mode", "tap"))
+        daemon(inside(side, "vde_switch", "--hub", "--tap", tap, "--sock", "%s/sw%s" % (work, side)),
+               "%s/switch%s.log" % (work, side))
+        address(side, tap)
+    for side in "AB":
+        wait_until(lambda: os.path.exists("%s/sw%s/ctl" % (work, side)), 10, "the vde switch's socket")
+    daemon(["wirefilter", "-v", "%s/swA:%s/swB" % (work, work), "-d", "200+50"], work + "/wirefilter.log")
+
+
+def daemon(args, log):
+    # Its standard input stays open: at its end a vde switch ends too.
+    p = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=open(log, "w"), stderr=subprocess.STDOUT)
+    started.append(p)
+
+
+def wait_until(test, seconds, what):
+    deadline = time.monotonic() + seconds
+    while not test():
+        if time.monotonic() > deadline:
+            raise AssertionError("no " + what + " within %d s" % seconds)
+        time.sleep(0.1)
 
 
 def clean_up():
@@ -116,8 +151,20 @@ def scenario_match():
 
 def scenario_loss():
     for side in "AB":
-        nft(side, "meta l4proto tcp numgen random mod 100 < 5 drop")
+        nft(side, "meta l4proto tcp numgen random mod 100 < 5 counter drop")
     play(["--hands", "4"], ["--hands", "4"])
+    dropped = sum(int(n) for side in "AB" for n in re.findall(
+        r"counter packets (\d+)", sh(*inside(side, "nft", "list", "table", "inet", "rovtest")).stdout))
+    assert dropped > 0, "the loss rule dropped nothing"
+
+
+def scenario_delay():
+    # The rig first: a connection refused there comes back after a round trip, twice 150 ms at least.
+    probe = ("import socket, time\nt = time.monotonic()\ntry:\n    socket.create_connection(('%s', 9), 10)\n"
+             "except OSError:\n    pass\nprint(time.monotonic() - t)" % ADDR["B"])
+    rtt = float(sh(*inside("A", sys.executable, "-c", probe)).stdout)
+    assert rtt >= 0.3, rtt
+    play(["--hands", "2"], ["--hands", "2"])
 
 
 def scenario_partition():
@@ -169,8 +216,8 @@ def scenario_hostile():
 
 
 def main():
-    if os.geteuid() != 0 or not shutil.which("ip") or not shutil.which("nft"):
-        print("network namespaces need root, ip and nft: skipped")
+    if os.geteuid() != 0 or not all(shutil.which(t) for t in ("ip", "nft", "vde_switch", "wirefilter")):
+        print("network namespaces need root, ip, nft and vde2: skipped")
         return 77
     try:
         make_namespaces()
@@ -178,6 +225,9 @@ def main():
         print("cannot make network namespaces here (%s): skipped" % e.stderr.strip())
         clean_up()
         return 77
+    except BaseException:
+        clean_up()
+        raise
     try:
         globals()["scenario_" + SCENARIO]()
     finally:
