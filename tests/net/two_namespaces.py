@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Two rovagnolo-peer programs in two network namespaces this test makes, joined by a
 veth pair, each with its own home folder: a whole match, and then the faults of a network
-(200 ms +- 50 ms each way, loss, a partition in the middle of a hand) and a hostile host. Traffic goes only to the
+(200 ms +- 50 ms each way, loss, a connection destroyed and a partition in the middle of a
+hand) and a hostile host. Traffic goes only to the
 addresses inside the two namespaces; every namespace and program it starts, it ends.
 
-usage: two_namespaces.py PEER HOSTILE SCENARIO    (SCENARIO: match, delay, loss, partition, hostile)
+usage: two_namespaces.py PEER HOSTILE SCENARIO
+(SCENARIO: match, delay, loss, drop, partition, hostile)
 Exit 77 (skipped) when this machine does not let the test make namespaces."""
 import os
 import re
@@ -165,6 +167,18 @@ def scenario_delay():
     rtt = float(sh(*inside("A", sys.executable, "-c", probe)).stdout)
     assert rtt >= 0.3, rtt
     play(["--hands", "2"], ["--hands", "2"])
+
+
+def scenario_drop():
+    # The connection is destroyed in the middle of the second hand: both ends say so, make it
+    # again, and the match goes on where it stopped, every hand still audited on both sides.
+    def drop(hlog, glog):
+        wait_for(hlog, r"^hand 1:", 60)
+        time.sleep(0.5)
+        sh(*inside("B", "ss", "-K", "dst", ADDR["A"]))
+    host, guest = play(["--hands", "3", "--pause", "50"], ["--hands", "3", "--pause", "50"], during=drop)
+    for text in (host, guest):
+        assert "Connection lost, reconnecting…" in text and "Connection back" in text, text[-1500:]
 
 
 def scenario_partition():
