@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
     } else if (attack == "altered") {
       f[8] ^= 0x20;
     } else {
+      // Once the guest has begun the match (its name has come), half a frame and the end.
+      while (nextMessage(ch).type != MessageType::Name) {
+      }
       f.resize(f.size() / 2);
       put(f);
       shutdown(guest, SHUT_WR);  // the end of the connection reaches the guest after the half frame
