@@ -23,6 +23,8 @@
 #include "front/qt_command_line.h"
 #include "front/qt_demo.h"
 #include "front/qt_help_menus.h"
+#include "front/qt_howto_window.h"
+#include "front/qt_new_match.h"
 #include "front/qt_options_front.h"
 #include "front/qt_result_window.h"
 #include "front/qt_resume_question.h"
@@ -112,10 +114,9 @@ int main(int argc, char** argv) {
   table.attach(game);
   sheet.attach(game, waiter);
   rov::OptionsFrontEnd options(table, game, *storage);  // card sound, music, settings
-  rov::connectHelp(table, game);
+  rov::HowToWindow* howTo = rov::connectHelp(table, game);
   rov::StatisticsWindow statistics(game, &table);  // "Info" > "Statistics…"; kept at the end of every hand
   statistics.connectTo(table);
-  table.keys().onNewMatch = [&sheet] { sheet.chooseByKey(rov::ResultItem::NewGame); };
   rov::startUp(game);
   rov::closeOnTerminate(table);
 
@@ -135,15 +136,20 @@ int main(int argc, char** argv) {
   };
   waiter.afterResume = checkDriver;
 
-  // "Help" > "Demo": the driver starts afresh on a new match when a click or key ends it.
-  rov::DemoFront demo(table, game, waiter, [&] {
+  // The driver starts afresh on a new match: when a click or key ends "Help" > "Demo",
+  // and on "Partita" > "Nuova partita" (F2) on the table.
+  const auto restartMatch = [&] {
     driver.reset();
     rov::resetForNewMatch(game);
     driver.emplace(rov::Main(game));
     driver->start();
     checkDriver();
-  });
+  };
+  rov::DemoFront demo(table, game, waiter, restartMatch);
   table.setHandler("menu_demo", [&demo](rov::Game&, int against) { demo.start(against); });
+  rov::NewMatchFront newMatch(table, sheet, game, waiter, restartMatch);
+  table.setHandler("menu_new_match", [&newMatch](rov::Game&, int) { newMatch.choose(); });
+  table.keys().onNewMatch = [&newMatch] { newMatch.choose(); };
 
   // The audio and then the driver start once the table has been painted at the
   // size it is shown at: the driver's scale factors and first texts fit that
@@ -187,6 +193,8 @@ int main(int argc, char** argv) {
   if (configStorage->exists(rov::kWindowRecordFile))
     if (const auto text = configStorage->read(rov::kWindowRecordFile)) records = rov::parseWindowRecords(*text);
   sheet.setStartGeometry(records.result);
+  statistics.setStartRecord(records.statistics);
+  howTo->setStartRecord(records.howTo);
   table.showAtStartUp(records.table);
   const int code = app.exec();
   rov::keepMatchAtClose(game);
@@ -194,6 +202,8 @@ int main(int argc, char** argv) {
   driver.reset();
   records.table = table.saveGeometry();
   if (sheet.wasShown()) records.result = sheet.saveGeometry();
+  if (statistics.wasShown()) records.statistics = statistics.saveGeometry();
+  if (howTo->wasShown()) records.howTo = howTo->saveGeometry();
   std::string error;
   if (!configStorage->write(rov::kWindowRecordFile, rov::formatWindowRecords(records), &error))
     std::fprintf(stderr, "The windows' size and place could not be kept: %s\n", error.c_str());

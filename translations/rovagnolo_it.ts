@@ -1558,17 +1558,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <source> to Height</source>
+        <source> to Eight</source>
         <translation> all&apos;Otto</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Tris of Height</source>
+        <source>Tris of Eight</source>
         <translation>Tris di Otto</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Poker of Height</source>
+        <source>Poker of Eight</source>
         <translation>Poker di Otto</translation>
     </message>
     <message>
@@ -2101,6 +2101,202 @@ Opzioni:
         <location line="+2"/>
         <source>%1  +    %2</source>
         <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>Abandon this match? It counts as lost in the statistics.</source>
+        <translation>Abbandonare questo incontro? Nelle statistiche conta come perso.</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 incontro</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 incontri</translation>
+    </message>
+    <message>
+        <source>1 hand</source>
+        <translation>1 mano</translation>
+    </message>
+    <message>
+        <source>%1 hands</source>
+        <translation>%1 mani</translation>
+    </message>
+    <message>
+        <source>Played by the demo, counted apart: %1, %2.</source>
+        <translation>Giocati dalla dimostrazione, contati a parte: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Answer %1&apos;s White: choose Ok, or White if your hand is White too.</source>
+        <translation>Rispondi al Bianco di %1: scegli Buono, oppure Bianco se anche la tua mano è bianca.</translation>
+    </message>
+    <message>
+        <source>Answer %1&apos;s declaration: choose Ok, or raise cards of one suit and choose Equal or Not enough.</source>
+        <translation>Rispondi alla dichiarazione di %1: scegli Buono, oppure alza carte di un solo seme e scegli Pari o Non basta.</translation>
+    </message>
+    <message>
+        <source>Answer %1&apos;s straight: choose Ok, or raise a better straight and choose Show (Equal for one as good).</source>
+        <translation>Rispondi alla scala di %1: scegli Buono, oppure alza una scala migliore e scegli Mostra (Pari per una uguale).</translation>
+    </message>
+    <message>
+        <source>Answer %1&apos;s declaration: choose Ok, or raise your set and choose Show.</source>
+        <translation>Rispondi alla dichiarazione di %1: scegli Buono, oppure alza il tuo tris o poker e scegli Mostra.</translation>
+    </message>
+    <message>
+        <source>Answer %1&apos;s declaration: choose your answer in the list.</source>
+        <translation>Rispondi alla dichiarazione di %1: scegli la risposta nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>%1 is dealing.</source>
+        <translation>%1 sta distribuendo le carte.</translation>
+    </message>
+    <message>
+        <source>You are dealing.</source>
+        <translation>Stai distribuendo tu le carte.</translation>
+    </message>
+    <message>
+        <source>Very high</source>
+        <translation>Molto alta</translation>
+    </message>
+    <message>
+        <source>S&amp;kip animations</source>
+        <translation>Sal&amp;ta le animazioni</translation>
+    </message>
+    <message>
+        <source>%1 %2 · %3 %4 · %5 to %6</source>
+        <translation>%1 %2 · %3 %4 · %5 a %6</translation>
+    </message>
+    <message>
+        <source>%1 – %2, to %3</source>
+        <translation>%1 – %2, a %3</translation>
+    </message>
+    <message>
+        <source>holds no three lines &quot;Very high rate: Yes|No&quot;, &quot;Skip animations: Yes|No&quot; and &quot;Show the score: Yes|No&quot;</source>
+        <translation>non contiene le tre righe &quot;Very high rate: Yes|No&quot;, &quot;Skip animations: Yes|No&quot; e &quot;Show the score: Yes|No&quot;</translation>
+    </message>
+    <message>
+        <source>Table options&apos; file %1: %2; the table plays and shows as it was designed, with the score shown.</source>
+        <translation>File delle opzioni del tavolo %1: %2; il tavolo gioca e si presenta come progettato, con il punteggio in vista.</translation>
+    </message>
+    <message>
+        <source>Cannot write the table options&apos; file %1: %2; the choice holds until the game ends.</source>
+        <translation>Impossibile scrivere il file delle opzioni del tavolo %1: %2; la scelta vale fino alla fine del gioco.</translation>
+    </message>
+    <message>
+        <source>Show the sc&amp;ore on the table</source>
+        <translation>Mostra il &amp;punteggio sul tavolo</translation>
+    </message>
+    <message>
+        <source>Last trick</source>
+        <translation>Ultima presa</translation>
+    </message>
+    <message>
+        <source>Demo — press any key</source>
+        <translation>Dimostrazione — premi un tasto qualsiasi</translation>
+    </message>
+    <message>
+        <source>Lead it: no card still out beats it in %1.</source>
+        <translation>Gioca questa: nessuna carta ancora in giro la batte a %1.</translation>
+    </message>
+    <message>
+        <source>Lead low in %1, to draw out the higher cards.</source>
+        <translation>Apri basso a %1, per far uscire le carte più alte.</translation>
+    </message>
+    <message>
+        <source>Lead from %1: it keeps your stronger cards for later.</source>
+        <translation>Apri a %1: tieni le carte più forti per dopo.</translation>
+    </message>
+    <message>
+        <source>You have no %1: give the card you need least.</source>
+        <translation>Non hai %1: dai la carta che ti serve meno.</translation>
+    </message>
+    <message>
+        <source>Take the trick: this card beats the one led.</source>
+        <translation>Prendi la presa: questa carta batte quella giocata.</translation>
+    </message>
+    <message>
+        <source>Keep your higher %1 for later: this trick is not worth them.</source>
+        <translation>Tieni le tue %1 più alte per dopo: questa presa non le vale.</translation>
+    </message>
+    <message>
+        <source>Play low: no card of yours takes this trick.</source>
+        <translation>Gioca basso: nessuna tua carta prende questa presa.</translation>
+    </message>
+    <message>
+        <source>Declare White: your hand has no Jack, Queen or King.</source>
+        <translation>Dichiara Bianco: la tua mano non ha Fanti, Donne né Re.</translation>
+    </message>
+    <message>
+        <source>Declare your set: it scores the most.</source>
+        <translation>Dichiara il tuo tris o poker: vale di più.</translation>
+    </message>
+    <message>
+        <source>Declare your straight: it scores the most.</source>
+        <translation>Dichiara la tua scala: vale di più.</translation>
+    </message>
+    <message>
+        <source>Declare your %1: they make %2.</source>
+        <translation>Dichiara le tue %1: fanno %2.</translation>
+    </message>
+    <message>
+        <source>White: your hand is White too.</source>
+        <translation>Bianco: anche la tua mano è bianca.</translation>
+    </message>
+    <message>
+        <source>Ok: your hand is not White.</source>
+        <translation>Buono: la tua mano non è bianca.</translation>
+    </message>
+    <message>
+        <source>Ok: no suit of yours makes %1.</source>
+        <translation>Buono: nessun tuo seme fa %1.</translation>
+    </message>
+    <message>
+        <source>Equal: your %1 make %2, as much.</source>
+        <translation>Pari: le tue %1 fanno %2, altrettanto.</translation>
+    </message>
+    <message>
+        <source>Not enough: your %1 make %2 against %3.</source>
+        <translation>Non basta: le tue %1 fanno %2 contro %3.</translation>
+    </message>
+    <message>
+        <source>Show: your straight beats it.</source>
+        <translation>Mostra: la tua scala la batte.</translation>
+    </message>
+    <message>
+        <source>Equal: your straight is as good.</source>
+        <translation>Pari: la tua scala la vale.</translation>
+    </message>
+    <message>
+        <source>Ok: no straight of yours beats it.</source>
+        <translation>Buono: nessuna tua scala la batte.</translation>
+    </message>
+    <message>
+        <source>Show: your set beats it.</source>
+        <translation>Mostra: il tuo tris o poker lo batte.</translation>
+    </message>
+    <message>
+        <source>Ok: no set of yours beats it.</source>
+        <translation>Buono: nessun tuo tris o poker lo batte.</translation>
+    </message>
+    <message>
+        <source>Keep your cards: no exchange gains.</source>
+        <translation>Tieni le tue carte: nessuno scambio conviene.</translation>
+    </message>
+    <message>
+        <source>Exchange the outlined cards: the pack&apos;s make your hand stronger.</source>
+        <translation>Scambia le carte evidenziate: quelle del mazzetto rafforzano la tua mano.</translation>
+    </message>
+    <message>
+        <source>&amp;Tricks taken beside the names</source>
+        <translation>P&amp;rese accanto ai nomi</translation>
+    </message>
+    <message>
+        <source>1 trick</source>
+        <translation>1 presa</translation>
+    </message>
+    <message>
+        <source>%1 tricks</source>
+        <translation>%1 prese</translation>
     </message>
 </context>
 </TS>

@@ -43,8 +43,8 @@ bool weaker(CardId a, CardId b) {
 const std::array<std::string_view, 5> suitNames = {
     "", QT_TRANSLATE_NOOP("rov", "Hearts"), QT_TRANSLATE_NOOP("rov", "Diamonds"), QT_TRANSLATE_NOOP("rov", "Clubs"),
     QT_TRANSLATE_NOOP("rov", "Spades")};
-const std::array<std::string_view, 14> rankNames = {"",      "Aces",   "Two",  "",    "",     "",      "",
-                                                    "Seven", "Height", "Nine", "Ten", "Jack", "Queen", "King"};
+const std::array<std::string_view, 14> rankNames = {"",      "Aces",  "Two",  "",    "",     "",      "",
+                                                    "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
 const std::array<std::string_view, 9> declarationWords = {"",
                                                           QT_TRANSLATE_NOOP("rov", "White"),
                                                           QT_TRANSLATE_NOOP("rov", "1^ same suit"),

@@ -67,12 +67,28 @@ namespace {
 constexpr double kNamePoints = 11;
 }
 
+std::string fittedName(const Game& g, const std::string& name) {
+  const double size = designFontUnits(kNamePoints);
+  const double room = 800 - 10 - nameLeft(g);
+  if (g.table.textWidth(name, size) <= room) return name;
+  std::string cut = name;
+  while (!cut.empty()) {
+    unsigned char last = 0;
+    do {  // one whole UTF-8 character: its continuation bytes, then its first
+      last = static_cast<unsigned char>(cut.back());
+      cut.pop_back();
+    } while ((last & 0xC0) == 0x80 && !cut.empty());
+    if (g.table.textWidth(cut + "…", size) <= room) break;
+  }
+  return cut + "…";
+}
+
 void Posiziona_Players(Game& g) {
   g.fontSize = kNamePoints;
   g.foreColor = g.turnPlayer == 1 ? kYellow : kWhite;
-  g.printAt(nameLeft(g), userNameTop(g), g.playerNames[1]);
+  g.printAt(nameLeft(g), userNameTop(g), fittedName(g, g.playerNames[1]));
   g.foreColor = g.turnPlayer == 2 ? kYellow : kWhite;
-  g.printAt(nameLeft(g), computerNameTop(g), g.playerNames[2]);
+  g.printAt(nameLeft(g), computerNameTop(g), fittedName(g, g.playerNames[2]));
   g.namesPrintedFor = g.turnPlayer;
 }
 

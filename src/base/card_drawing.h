@@ -11,6 +11,9 @@ namespace rov {
 void Ridisegno_Carte(Game& g);
 void Ridisegno_Dorsi(Game& g);
 void Posiziona_Players(Game& g);
+// A name as the table prints it: whole where it fits between its place and the table's
+// right edge, else cut with "…" so that it does.
+std::string fittedName(const Game& g, const std::string& name);
 // After the names changed: the names on the table, where there are any, printed again
 // in the colours they had, the old names' places cleared first. The table's font
 // size and colour stay as they were for the procedure that is waiting.

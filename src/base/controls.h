@@ -58,11 +58,14 @@ struct MenuItem {
 // The menu items whose state the game sets; arrays are indexed as the items.
 struct Menus {
   MenuItem menu_TxtItaliano;                    // "English"
-  std::array<MenuItem, 4> velocita_gioco;       // (1..3) "Low", "Middle", "High"
+  std::array<MenuItem, 5> velocita_gioco;       // (1..4) "Low", "Middle", "High", "Very high"
   std::array<MenuItem, 2> menu_card_rustle;     // (0..1) "No", "Yes"
   std::array<MenuItem, 2> menu_computer;        // (0..1) "Classic", "Expert"
   MenuItem menu_show_guidance;                  // "Show guidance"
   MenuItem menu_playable_cards;                 // "Playable cards"
+  MenuItem menu_skip_animations;                // "Skip animations"
+  MenuItem menu_show_score;                     // "Show the score on the table"
+  MenuItem menu_trick_counts;                   // "Tricks taken beside the names"
   MenuItem nomusic;                             // (0) "None"
   MenuItem all;                                 // (0) "MODO SEQUENZIALE"
   std::array<MenuItem, 18> canzoni;             // (1..17) the pieces

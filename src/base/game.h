@@ -72,7 +72,7 @@ struct Game : MatchState, TableState {
   // ritardo(tempo): a pause of tempo x 5 / pauseDivisor seconds.
   PauseAwaiter ritardo(double tempo) { return waiter.pause(tempo * 5.0 / pauseDivisor); }
   // An animation's steps from now: one step is 1/60 s at "Low", shorter at the faster rates.
-  FramePacer animation() { return FramePacer(waiter, 1.0 / (60.0 * gameRate)); }
+  FramePacer animation() { return FramePacer(waiter, 1.0 / (60.0 * rateFactor(gameRate))); }
   // A wait for the user's action.
   ConditionAwaiter waitUntil(std::function<bool()> condition) { return waiter.until(std::move(condition)); }
   // Whether the user's input for the game (table clicks, the list, "OK", the result

@@ -27,6 +27,9 @@ class TablePort : public Translator {
   // Text with its top-left corner at (x, y); size is the font height in table units.
   virtual void printText(double x, double y, const std::string& text, double size, Colour c) = 0;
   virtual bool isBareTable(double x, double y) const = 0;
+  // How wide a text prints, in table units, on a table of the designed shape (never less
+  // on another). Unless measured, an upper bound for the letters of the table's font.
+  virtual double textWidth(const std::string& text, double size) const;
 
   // The window's outer size and its client area, in twips (15 per pixel).
   virtual SizeTwips windowSize() const = 0;

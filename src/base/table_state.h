@@ -18,8 +18,12 @@ inline constexpr const char kSelectionPhase[] = "Selezione";
 inline constexpr const char kExchangePhase[] = "Scambio Carte";
 inline constexpr const char kTrickPhase[] = "Gioco";
 
-// Every pause is divided by 10 x the game rate: 10 at "Low", 20 "Middle", 30 "High".
-constexpr float pauseDivisorFor(int gameRate) { return 10.0f * static_cast<float>(gameRate); }
+// Beside the design's three rates: "Very high", twice as fast as "High".
+inline constexpr int kVeryHighRate = 4;
+// How many times faster than "Low" a rate plays: 1, 2, 3, and 6 at "Very high".
+constexpr int rateFactor(int gameRate) { return gameRate == kVeryHighRate ? 6 : gameRate; }
+// Every pause is divided by 10 x the rate's factor: 10 at "Low", 20 "Middle", 30 "High", 60 "Very high".
+constexpr float pauseDivisorFor(int gameRate) { return 10.0f * static_cast<float>(rateFactor(gameRate)); }
 
 // A card picture: its identity code, placement mark and the position it was last drawn at.
 struct CardPicture {
@@ -39,13 +43,14 @@ struct TableState : Controls {
   std::array<std::array<std::uint8_t, 33>, 3> hands{};  // (1..2, 1..12 slot), +100 once played
   std::array<std::uint8_t, 9> tablePack{};              // 1..5 pack of five, 6..8 pack of three
   std::array<std::uint8_t, 3> trickCards{};             // (1..2)
+  std::array<std::uint8_t, 3> lastTrick{};              // (1..2) the cards of the last trick taken this hand, 0 before
   std::uint8_t trickLeader = 0;
   std::uint8_t trickWinner = 0;
   std::int16_t cutPosition = 20;
   std::array<std::uint8_t, 5> cutRanks{};
   float cardWidth = 0, cardHeight = 0;
   std::array<float, 3> playerPosX{}, playerPosY{};
-  std::uint8_t gameRate = 1;  // 1 Low, 2 Middle, 3 High
+  std::uint8_t gameRate = 1;  // 1 Low, 2 Middle, 3 High, 4 Very high (written as High in the settings file)
   float pauseDivisor = 10;    // 10 x gameRate
   std::uint8_t cardRustle = 1;
   std::uint8_t reservedSetting = 0;
@@ -88,12 +93,18 @@ struct TableState : Controls {
   std::uint32_t hintCards = 0;  // the hint's cards, outlined until the user acts (bit c - 1)
   bool hintPlanned = false;     // the demo has shown its next choice as a hint
   bool hintAsked = false;       // the demo waits for the hint of its next choice
+  std::string hintReason;       // why the hint chose so, for the guidance line, until the user acts
   bool demoPlaying = false;     // the demo plays the user's seat: its hands count apart in the statistics
   bool demoInMatch = false;     // the demo has played in this match: it is not the user's to keep
   // Beside the design: the line under the table that says what the game waits for (on by
   // default), and the cards and list entries the rules forbid shown greyed (off by default).
   bool showGuidance = true;
   bool playableCards = false;
+  // Beside the design too: cards jump to their places (off by default), and the game
+  // scores in a strip under the table (on by default).
+  bool skipAnimations = false;
+  bool showScore = true;
+  bool trickCounts = false;  // the tricks each player has taken, left of the names (off by default)
   // What both players have seen this hand beyond the cards played: the cards of each
   // player's hand laid face up (bit c - 1) and the suits each did not follow (bit s - 1).
   std::array<std::uint32_t, 3> shownCards{};

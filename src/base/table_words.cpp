@@ -22,8 +22,8 @@ const std::array<RankPhrases, 14> kRankPhrases = [] {
           QT_TRANSLATE_NOOP("rov", "Poker of Aces")};
   p[7] = {QT_TRANSLATE_NOOP("rov", " to Seven"), QT_TRANSLATE_NOOP("rov", "Tris of Seven"),
           QT_TRANSLATE_NOOP("rov", "Poker of Seven")};
-  p[8] = {QT_TRANSLATE_NOOP("rov", " to Height"), QT_TRANSLATE_NOOP("rov", "Tris of Height"),
-          QT_TRANSLATE_NOOP("rov", "Poker of Height")};
+  p[8] = {QT_TRANSLATE_NOOP("rov", " to Eight"), QT_TRANSLATE_NOOP("rov", "Tris of Eight"),
+          QT_TRANSLATE_NOOP("rov", "Poker of Eight")};
   p[9] = {QT_TRANSLATE_NOOP("rov", " to Nine"), QT_TRANSLATE_NOOP("rov", "Tris of Nine"),
           QT_TRANSLATE_NOOP("rov", "Poker of Nine")};
   p[10] = {QT_TRANSLATE_NOOP("rov", " to Ten"), QT_TRANSLATE_NOOP("rov", "Tris of Ten"),

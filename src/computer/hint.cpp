@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "computer/expert_player.h"
+#include "computer/hint_reason.h"
 #include "expert/card_search.h"
 #include "rules/combinations.h"
 
@@ -180,7 +181,9 @@ void askHint(Game& g, std::function<void(Game&, std::optional<Hint>)> then) {
 void menu_hint_Click(Game& g) {
   askHint(g, [](Game& game, std::optional<Hint> h) {
     if (!h) return;
-    if (*h == Hint{}) {
+    // The reason, for the guidance line; an exchange whose best is none says so in words.
+    game.hintReason = hintReason(game, *h);
+    if (*h == Hint{} && game.hintReason.empty()) {
       game.table.beep();
       return;
     }

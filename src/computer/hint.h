@@ -53,8 +53,9 @@ Hint hintFor(Game& g);
 // meanwhile. Inline waiters hand it over before this returns.
 void askHint(Game& g, std::function<void(Game&, std::optional<Hint>)> then);
 
-// "Hint" (menu or key H): outlines the hint's cards (hintCards) and selects its list entry
-// until the user acts; a beep when there is nothing to hint.
+// "Hint" (menu or key H): outlines the hint's cards (hintCards), selects its list entry and
+// gives its reason to the guidance line (hintReason) until the user acts; a beep when there
+// is nothing to hint.
 void menu_hint_Click(Game& g);
 
 }  // namespace rov

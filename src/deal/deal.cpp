@@ -22,7 +22,7 @@ Task<> dealUserPacket(Game& g, int s) {
     g.carta[c].mark = kUserMark;
     g.hands[1][j + 1] = static_cast<std::uint8_t>(c);
     suona(g);
-    co_await g.ritardo(1.0 / g.gameRate);
+    if (!g.skipAnimations) co_await g.ritardo(1.0 / rateFactor(g.gameRate));
   }
   OrdMieCarte(g, 1);
   Ridisegno_Carte(g);
@@ -35,7 +35,7 @@ Task<> dealComputerPacket(Game& g, int s) {
     g.hands[2][j + 1] = static_cast<std::uint8_t>(c);
     g.carta[c].mark = kComputerMark;
     suona(g);
-    co_await g.ritardo(1.0 / g.gameRate);
+    if (!g.skipAnimations) co_await g.ritardo(1.0 / rateFactor(g.gameRate));
   }
   OrdMieCarte(g, 2);  // all backs: the row needs no redrawing
 }

@@ -16,7 +16,7 @@ Task<> showComputerCards(Game& g, std::function<bool(int)> qualifies) {
     if (c < 1 || c > kCards || !qualifies(c)) continue;
     g.shownCards[2] |= std::uint32_t{1} << (c - 1);
     placeCard(g, c, slotX(g, s), kComputerRowY);
-    co_await g.ritardo(1.0 / g.gameRate);
+    if (!g.skipAnimations) co_await g.ritardo(1.0 / rateFactor(g.gameRate));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMessageBox>
 
+#include "base/card_drawing.h"
 #include "front/qt_table_window.h"
 #include "front/qt_waiter.h"
 #include "hand/demo.h"
@@ -29,6 +30,12 @@ void DemoFront::start(int against) {
   g_.computerPlayer = static_cast<std::uint8_t>(against);  // 0 Classic, 1 Expert
   g_.demoPlaying = true;
   g_.demoInMatch = true;  // the match is no longer the user's own to keep
+  // The seat the demo plays is the Expert's, on the table and in its sheet; the settings keep the user's name.
+  const auto names = g_.playerNames;
+  userName_ = names[1];
+  g_.playerNames[1] = QCoreApplication::translate("rov", "Expert").toStdString();
+  reprintPlayers(g_, names);
+  table_.applyState();  // the banner
   QCoreApplication::instance()->installEventFilter(this);
   timer_.start(0);
 }
@@ -63,6 +70,10 @@ void DemoFront::stop(bool restart) {
   QCoreApplication::instance()->removeEventFilter(this);
   g_.computerPlayer = userComputer_;
   g_.demoPlaying = false;
+  const auto names = g_.playerNames;
+  g_.playerNames[1] = userName_;
+  reprintPlayers(g_, names);
+  table_.applyState();
   g_.hintCards = 0;
   g_.hintPlanned = false;
   if (restart) {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <string>
 
 #include "base/game.h"
 
@@ -38,6 +39,7 @@ class DemoFront final : public QObject {
   QTimer timer_;
   bool running_ = false;
   std::uint8_t userComputer_ = 0;  // the "Computer" option, given back at the end
+  std::string userName_;           // the user's name, given back at the end (the seat is "Expert" meanwhile)
 };
 
 }  // namespace rov

@@ -2,6 +2,8 @@
 // explains, in a scrolled column as wide as the window.
 #include "front/qt_howto_window.h"
 
+#include "front/qt_table_window.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -72,9 +74,7 @@ void HowToWindow::open() {
     names_ = names;
     build();
   }
-  show();
-  raise();
-  activateWindow();
+  place_.show(*this, dynamic_cast<const TableWindow*>(parentWidget()));
 }
 
 void HowToWindow::build() {

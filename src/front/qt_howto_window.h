@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "front/qt_howto_pictures.h"
+#include "front/qt_side_window.h"
 
 class QScrollArea;
 
@@ -44,6 +45,9 @@ class HowToWindow final : public QWidget {
   // Shows the window, raised in front if it is open already. The scenes are played the
   // first time, and again when the players' names have changed since.
   void open();
+  // Where it first opens: its record from an earlier run, else beside the table.
+  void setStartRecord(const QByteArray& record) { place_.setStartRecord(record); }
+  bool wasShown() const { return place_.shown(); }
 
   QScrollArea* scrollArea() const { return scroll_; }
   const std::vector<HowToPicture*>& pictures() const { return pictures_; }
@@ -53,6 +57,7 @@ class HowToWindow final : public QWidget {
   double makingMilliseconds() const { return makingMs_; }
 
  private:
+  SideWindowPlace place_;
   void build();
 
   const Game& game_;

@@ -68,6 +68,20 @@ QRectF MarginPlot::bar(std::size_t i) const {
   return QRectF(a.left() + slot * (double(i) + 0.15), std::min(y, y0), slot * 0.7, std::abs(y - y0));
 }
 
+std::vector<std::pair<int, double>> MarginPlot::scaleLabels() const {
+  const QRectF a = plotArea();
+  const double clear = QFontMetricsF(font()).height();
+  std::vector<std::pair<int, double>> labels{{0, zeroLineY()}};
+  const auto addClear = [&](int value, double y) {
+    for (const auto& [v, other] : labels)
+      if (std::abs(other - y) < clear) return;
+    labels.emplace_back(value, y);
+  };
+  addClear(scaleTop(), a.top());
+  if (scaleBottom() < 0) addClear(scaleBottom(), a.bottom());
+  return labels;
+}
+
 void MarginPlot::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().base());
@@ -91,9 +105,7 @@ void MarginPlot::paintEvent(QPaintEvent*) {
     p.drawText(QPointF(a.left() - 6 - fm.horizontalAdvance(s), y + fm.ascent() / 2.0 - 1), s);
     p.drawLine(QPointF(a.left() - 4, y), QPointF(a.left(), y));
   };
-  label(a.top(), scaleTop());
-  label(y0, 0);
-  if (scaleBottom() < 0) label(a.bottom(), scaleBottom());
+  for (const auto& [value, y] : scaleLabels()) label(y, value);
 
   const double baseline = a.bottom() + fm.ascent() + 4;
   if (margins_.empty()) {

@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace rov {
@@ -21,6 +22,9 @@ class MarginPlot final : public QWidget {
   QRectF bar(std::size_t i) const;  // the bar of margins()[i]
   // The points the plot's top and bottom stand for: rounded out to 10, 20, 50, 100, ...
   int scaleTop() const;
+  // The scale's labels, value and height: zero always, each end only where it stands a
+  // line clear of zero, so no two labels overlap on a short plot.
+  std::vector<std::pair<int, double>> scaleLabels() const;
   int scaleBottom() const;
 
   static constexpr QRgb kWonColour = 0x2e7d32, kLostColour = 0xc62828, kZeroColour = 0x000000;

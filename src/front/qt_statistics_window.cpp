@@ -173,15 +173,7 @@ QString StatisticsWindow::cell(const QString& name) const {
 
 void StatisticsWindow::open() {
   refresh();
-  if (!placed_ && parentWidget()) {  // the first time over the table's middle; then where the user left it
-    placed_ = true;
-    const QRect table = parentWidget()->geometry();
-    resize(std::min(width(), table.width()), std::min(height(), table.height()));
-    move(parentWidget()->geometry().center() - rect().center());
-  }
-  show();
-  raise();
-  activateWindow();
+  place_.show(*this, dynamic_cast<const TableWindow*>(parentWidget()));
   setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -227,9 +219,13 @@ void StatisticsWindow::refresh() {
   set(QStringLiteral("ripicca.2"), QString::number(t.ripiccaConceded));
   plot_->setMargins(t.margins);
   const Tally& demo = loaded.stats.demo;
-  demo_->setText(QCoreApplication::translate("rov", "Played by the demo, counted apart: %1 matches, %2 hands.")
-                     .arg(demo.matchesPlayed)
-                     .arg(demo.handsPlayed));
+  // One is singular in both languages the game speaks, every other count plural.
+  const QString matches = demo.matchesPlayed == 1
+                              ? QCoreApplication::translate("rov", "1 match")
+                              : QCoreApplication::translate("rov", "%1 matches").arg(demo.matchesPlayed);
+  const QString hands = demo.handsPlayed == 1 ? QCoreApplication::translate("rov", "1 hand")
+                                              : QCoreApplication::translate("rov", "%1 hands").arg(demo.handsPlayed);
+  demo_->setText(QCoreApplication::translate("rov", "Played by the demo, counted apart: %1, %2.").arg(matches, hands));
 }
 
 void StatisticsWindow::askReset() {

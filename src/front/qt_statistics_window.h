@@ -7,6 +7,7 @@
 #include <map>
 
 #include "base/game.h"
+#include "front/qt_side_window.h"
 
 class QLabel;
 class QPushButton;
@@ -27,6 +28,9 @@ class StatisticsWindow final : public QWidget {
 
   // Shows the window with the file's counts as they stand, in front (the same window again if open).
   void open();
+  // Where it first opens: its record from an earlier run, else beside the table.
+  void setStartRecord(const QByteArray& record) { place_.setStartRecord(record); }
+  bool wasShown() const { return place_.shown(); }
   // Reads the file again and shows it.
   void refresh();
 
@@ -49,7 +53,7 @@ class StatisticsWindow final : public QWidget {
   MarginPlot* plot_ = nullptr;
   QPushButton* reset_ = nullptr;
   std::map<QString, QLabel*> cells_;
-  bool placed_ = false;
+  SideWindowPlace place_;
 };
 
 }  // namespace rov

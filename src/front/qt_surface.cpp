@@ -63,6 +63,20 @@ QRect paintText(QPainter& p, const DrawOp& op, const Scale& s) {
   return textBounds(op, s);
 }
 
+}  // namespace
+
+double tableTextWidth(const std::string& text, double size) {
+  double widest = 0;
+  for (const double scale : {0.5, 1.0, 1.5, 2.0, 4.0}) {
+    const Scale s(QSize(int(kUnitsWide * scale), int(kUnitsHigh * scale)));
+    const QFontMetricsF metrics(textFont(DrawOp::textAt(0, 0, text, size, 0), s));
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text)) / scale);
+  }
+  return widest;
+}
+
+namespace {
+
 int penWidth(const Scale& s) { return std::max(1, int(std::lround(kLineUnits * std::min(s.sx, s.sy)))); }
 
 // The picture's place inside a card's rectangle: the card's own proportions, as large

@@ -32,6 +32,9 @@ QRect cardPicturePixels(double x, double y, double w, double h, QSize pixelSize)
 
 // The whole drawing on the bare table, as a picture of the given size.
 QImage renderTable(const DrawingList& drawing, QSize pixelSize);
+// How wide a text of the table prints, in table units, on a table of the designed shape
+// at any size (the widest of a few scales, since a font's pixel size is whole).
+double tableTextWidth(const std::string& text, double size);
 
 class TableSurface {
  public:

@@ -114,6 +114,7 @@ TableControls::TableControls(QWidget* table) : QObject(table) {
   for (int p = 1; p <= 2; ++p) {
     player_[p] = makeTextBox(table, kWhite);
     point_[p] = makeTextBox(table, kLightYellow);
+    point_[p]->installEventFilter(this);  // a click shows the last trick
   }
 
   title_ = makeLabel(table, kYellow, kBlack);
@@ -251,6 +252,8 @@ bool TableControls::eventFilter(QObject* watched, QEvent* event) {
     name = "TxtItaliano";
   else if (watched == info_)
     name = "Text3";
+  else if (watched == point_[1] || watched == point_[2])
+    name = "TxtPoint";
   if (name.empty() || !onClicked) return false;
   onClicked(name);
   return false;

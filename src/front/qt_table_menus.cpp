@@ -2,6 +2,8 @@
 // the user's language.
 #include "front/qt_table_menus.h"
 
+#include "base/table_state.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -10,6 +12,10 @@
 namespace rov {
 
 TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
+  // Beside the design: a new match from the table at any time, named as the result window's menu.
+  QMenu* match = addMenu(bar, nullptr, "menu_partita", QStringLiteral("&Partita"));
+  addItem(match, "menu_new_match", 0, QStringLiteral("&Nuova partita"), false)->setShortcut(QKeySequence(Qt::Key_F2));
+
   QMenu* rules = addMenu(bar, nullptr, "menu_rules", QCoreApplication::translate("rov", "&Game rules"));
   addItem(rules, "menu_TxtItaliano", 0, QCoreApplication::translate("rov", "English"), true);
 
@@ -19,12 +25,16 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
                          QT_TRANSLATE_NOOP("rov", "High")};
   for (int i = 1; i <= 3; ++i)
     addItem(rate, "velocita_gioco", i, QCoreApplication::translate("rov", rates[i - 1]), true);
+  addItem(rate, "velocita_gioco", kVeryHighRate, QCoreApplication::translate("rov", "Very high"), true);
   QMenu* computer = addMenu(nullptr, options, "menu_computer_choice", QCoreApplication::translate("rov", "&Computer"));
   addItem(computer, "menu_computer", 0, QCoreApplication::translate("rov", "Classic"), true);
   addItem(computer, "menu_computer", 1, QCoreApplication::translate("rov", "Expert"), true);
   // Beside the design: the aids that teach the table, each turned on and off by itself.
   addItem(options, "menu_show_guidance", 0, QCoreApplication::translate("rov", "&Show guidance"), true);
   addItem(options, "menu_playable_cards", 0, QCoreApplication::translate("rov", "&Playable cards"), true);
+  addItem(options, "menu_skip_animations", 0, QCoreApplication::translate("rov", "S&kip animations"), true);
+  addItem(options, "menu_show_score", 0, QCoreApplication::translate("rov", "Show the sc&ore on the table"), true);
+  addItem(options, "menu_trick_counts", 0, QCoreApplication::translate("rov", "&Tricks taken beside the names"), true);
   addItem(options, "menu_names", 0, QCoreApplication::translate("rov", "Players' &names…"), false);
   addItem(options, "menu_look", 0, QCoreApplication::translate("rov", "Card &deck and table…"), false);
 
@@ -97,11 +107,14 @@ void TableMenus::apply(const Menus& m) {
     if (a->isEnabled() != item.enabled) a->setEnabled(item.enabled);
   };
   set("menu_TxtItaliano", 0, m.menu_TxtItaliano);
-  for (int i = 1; i <= 3; ++i) set("velocita_gioco", i, m.velocita_gioco[i]);
+  for (int i = 1; i <= kVeryHighRate; ++i) set("velocita_gioco", i, m.velocita_gioco[i]);
   for (int i = 0; i <= 1; ++i) set("menu_card_rustle", i, m.menu_card_rustle[i]);
   for (int i = 0; i <= 1; ++i) set("menu_computer", i, m.menu_computer[i]);
   set("menu_show_guidance", 0, m.menu_show_guidance);
   set("menu_playable_cards", 0, m.menu_playable_cards);
+  set("menu_skip_animations", 0, m.menu_skip_animations);
+  set("menu_show_score", 0, m.menu_show_score);
+  set("menu_trick_counts", 0, m.menu_trick_counts);
   set("nomusic", 0, m.nomusic);
   set("all", 0, m.all);
   for (int i = 1; i <= 17; ++i) {

@@ -1,11 +1,15 @@
 // The table's client area.
 #include "front/qt_table_view.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <cmath>
+
+#include "base/card.h"
+#include "base/units.h"
 
 namespace rov {
 
@@ -91,6 +95,44 @@ void TableView::paintEvent(QPaintEvent* event) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(onScreen(r).adjusted(-pen, -pen, pen, pen));
   }
+  if (!notes_.empty()) {
+    const double sx = width() / 800.0, sy = height() / 600.0;
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(1, int(std::lround(designFontUnits(11) * std::min(sx, sy)))));
+    p.setFont(f);
+    p.setPen(QColor(200, 220, 200));
+    const QFontMetricsF m(f);
+    for (const Note& n : notes_)
+      p.drawText(QPointF(n.rightTop.x() * sx - m.horizontalAdvance(n.text), n.rightTop.y() * sy + m.ascent()), n.text);
+  }
+  if (lastTrick_) {
+    // A dark panel round both cards and the caption above them, then the cards' faces as the
+    // surface paints them.
+    const LastTrick& t = *lastTrick_;
+    const double sx = width() / 800.0, sy = height() / 600.0;
+    const QRectF cards = t.computerPlace.united(t.userPlace);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(9, int(std::lround(14 * std::min(sx, sy)))));
+    const QFontMetricsF metrics(f);
+    const double captionHeight = metrics.height();
+    // As wide as the cards or the caption, whichever is wider, centred on the cards.
+    const double width = std::max(cards.width() * sx, metrics.horizontalAdvance(t.caption)) + 16;
+    const QRectF panel(cards.center().x() * sx - width / 2, cards.y() * sy - captionHeight - 10, width,
+                       cards.height() * sy + captionHeight + 18);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 150));
+    p.drawRoundedRect(panel, 6, 6);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(panel.x(), panel.y() + 4, panel.width(), captionHeight), Qt::AlignCenter, t.caption);
+    p.save();
+    p.scale(1 / ratio, 1 / ratio);
+    for (const auto& [card, place] : {std::pair{t.computer, t.computerPlace}, std::pair{t.user, t.userPlace}})
+      if (card >= 1 && card <= kCards)
+        paintDrawOp(p, DrawOp::cardAt(card, place.x(), place.y(), place.width(), place.height()), image.size(), art_);
+    p.restore();
+  }
   if (!painted_) {
     painted_ = true;
     if (onFirstPaint) onFirstPaint();
@@ -107,6 +149,23 @@ void TableView::mousePressEvent(QMouseEvent* event) {
   if (!onPressed || width() <= 0 || height() <= 0) return;
   const QPointF at = event->position();
   onPressed(at.x() * 800.0 / width(), at.y() * 600.0 / height());
+}
+
+void TableView::setLastTrick(std::optional<LastTrick> shown) {
+  if (shown == lastTrick_) return;
+  lastTrick_ = std::move(shown);
+  update();
+}
+
+void TableView::setNotes(std::vector<Note> notes) {
+  if (notes == notes_) return;
+  notes_ = std::move(notes);
+  update();
+}
+
+void TableView::keyReleaseEvent(QKeyEvent* event) {
+  if (onKeyReleased) onKeyReleased(event);
+  QWidget::keyReleaseEvent(event);
 }
 
 void TableView::keyPressEvent(QKeyEvent* event) {

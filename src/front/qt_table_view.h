@@ -30,6 +30,25 @@ class TableView final : public QWidget {
   void setDimmed(std::vector<QRectF> dimmed);
   // The keyboard's focus outline over the surface (none until a key is used), in table units.
   void setFocusOutline(std::optional<QRectF> outline);
+  // The last trick's two cards shown over the surface, left of the trick's places (the
+  // computer's above, the user's below), under a caption; none to hide them.
+  struct LastTrick {
+    int computer = 0, user = 0;
+    QRectF computerPlace, userPlace;  // in table units
+    QString caption;
+    bool operator==(const LastTrick&) const = default;
+  };
+  void setLastTrick(std::optional<LastTrick> shown);
+  // Texts over the surface ("Tricks taken"): each ends at its point's x, its top at the point's
+  // y, in table units, in the names' letters.
+  struct Note {
+    QPointF rightTop;
+    QString text;
+    bool operator==(const Note&) const = default;
+  };
+  void setNotes(std::vector<Note> notes);
+  const std::vector<Note>& notes() const { return notes_; }
+  const std::optional<LastTrick>& lastTrick() const { return lastTrick_; }
   const std::optional<QRectF>& focusOutline() const { return focusOutline_; }
   void clear();
   const TableSurface& surface() const { return surface_; }
@@ -46,12 +65,14 @@ class TableView final : public QWidget {
   std::function<void()> onFirstPaint;
   // A key pressed on the table (Tab included); false lets it go on to the window.
   std::function<bool(QKeyEvent* event)> onKey;
+  std::function<void(QKeyEvent* event)> onKeyReleased;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   // Tab moves the table's own focus, not Qt's from widget to widget.
   bool focusNextPrevChild(bool) override { return false; }
 
@@ -62,6 +83,8 @@ class TableView final : public QWidget {
   std::vector<QRectF> outlines_;
   std::vector<QRectF> dimmed_;
   std::optional<QRectF> focusOutline_;
+  std::optional<LastTrick> lastTrick_;
+  std::vector<Note> notes_;
   CardArt art_;
   TableSurface surface_{art_};
 };

@@ -14,15 +14,19 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <cmath>
 
+#include "base/card_drawing.h"
 #include "base/game.h"
 #include "base/waiter.h"
 #include "clicks/table_click.h"
 #include "declarations/user_input.h"
 #include "exchange/exchange.h"
 #include "front/qt_refusal_flash.h"
+#include "front/qt_score_strip.h"
 #include "front/qt_storage.h"
+#include "front/qt_surface.h"
 #include "front/qt_table_controls.h"
 #include "front/qt_table_keys.h"
 #include "front/qt_table_menus.h"
@@ -30,6 +34,7 @@
 #include "front/qt_window_geometry.h"
 #include "guidance/guidance_line.h"
 #include "guidance/playable.h"
+#include "guidance/score_strip.h"
 #include "hand/hand_driver.h"
 #include "help/help_texts.h"
 
@@ -94,22 +99,52 @@ TableWindow::TableWindow(Waiter& waiter, QWidget* parent) : QMainWindow(parent),
     keys_->mousePressed();
     handle([x, y](Game& g) {
       g.hintCards = 0;
+      g.hintReason.clear();
       Form_MouseDown(g, x, y);
     });
   };
   view_->onResized = [this] { applyState(); };
   view_->onKey = [this](QKeyEvent* event) {
     if (helpBoxKey(*event) || askKey(*event)) return true;
+    if (event->key() == Qt::Key_L && event->modifiers() == Qt::NoModifier) {
+      if (!event->isAutoRepeat()) showLastTrick(true);
+      return true;
+    }
     return keys_->key(*event, [this](const std::function<void(Game&)>& handler) { handle(handler); });
   };
+  view_->onKeyReleased = [this](QKeyEvent* event) {
+    if (event->key() == Qt::Key_L && !event->isAutoRepeat()) lastTrickKeyReleased();
+  };
+  // Over the bare table left of the trick, above the last trick's place: the demo says it is one.
+  demoBanner_ = new QLabel(QCoreApplication::translate("rov", "Demo — press any key"), view_);
+  demoBanner_->setObjectName(QStringLiteral("demoBanner"));
+  demoBanner_->setAlignment(Qt::AlignCenter);
+  demoBanner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  demoBanner_->setStyleSheet(
+      QStringLiteral("color: white; background: rgba(0, 0, 0, 150); border-radius: 6px; font-weight: bold;"));
+  demoBanner_->hide();
+  lastTrickTimer_ = new QTimer(this);
+  lastTrickTimer_->setSingleShot(true);
+  lastTrickTimer_->setInterval(2000);
+  lastTrickTimer_->setTimerType(Qt::PreciseTimer);
+  connect(lastTrickTimer_, &QTimer::timeout, this, [this] {
+    if (lastTrickHeld_) return;
+    lastTrickShown_ = false;
+    applyLastTrick();
+  });
   controls_->onListPressed = [this](int row) {
     keys_->mousePressed();
     handle([row](Game& g) {
       g.hintCards = 0;
+      g.hintReason.clear();
       List1_MouseDown(g, row);
     });
   };
   controls_->onClicked = [this](const std::string& name) {
+    if (name == "TxtPoint") {
+      showLastTrick(false);
+      return;
+    }
     if (name != "LblOK") {
       handleNamed(name, 0);
       return;
@@ -117,6 +152,7 @@ TableWindow::TableWindow(Waiter& waiter, QWidget* parent) : QMainWindow(parent),
     keys_->mousePressed();
     handle([](Game& g) {
       g.hintCards = 0;
+      g.hintReason.clear();
       LblOK_Click(g);
     });
   };
@@ -154,11 +190,70 @@ QWidget* TableWindow::control(const std::string& name, int index) const { return
 
 // Black on the status bar's light grey, one line that keeps its height when
 // empty: the table above resizes only when the line is shown or hidden.
+void TableWindow::showLastTrick(bool held) {
+  if (!game_ || game_->lastTrick[1] == 0) {
+    QApplication::beep();  // no trick taken yet this hand
+    return;
+  }
+  lastTrickHeld_ = held;
+  lastTrickShown_ = true;
+  lastTrickTimer_->start();
+  applyLastTrick();
+}
+
+namespace {
+QRect onScreen(const QWidget& view, double x, double y, double w, double h) {
+  const double sx = view.width() / 800.0, sy = view.height() / 600.0;
+  const QRect local = QRectF(x * sx, y * sy, w * sx, h * sy).toAlignedRect();
+  return QRect(view.mapToGlobal(local.topLeft()), local.size());
+}
+}  // namespace
+
+QRect TableWindow::trickOnScreen() const {
+  const Game& g = *game_;
+  return onScreen(*view_, trickLeft(g), computerTrickTop(g), g.cardWidth,
+                  userTrickTop(g) + g.cardHeight - computerTrickTop(g));
+}
+
+QRect TableWindow::handOnScreen() const {
+  const Game& g = *game_;
+  return onScreen(*view_, rowLeft(g), userRowY(g) - kLift, rowRight(g) - rowLeft(g), g.cardHeight + kLift);
+}
+
+void TableWindow::lastTrickKeyReleased() {
+  lastTrickHeld_ = false;
+  if (lastTrickShown_ && !lastTrickTimer_->isActive()) {
+    lastTrickShown_ = false;
+    applyLastTrick();
+  }
+}
+
+// Left of the trick's places, at their heights: beside the trick being played, never over it.
+void TableWindow::applyLastTrick() {
+  if (!lastTrickShown_ || game_->lastTrick[1] == 0) {
+    lastTrickShown_ = false;
+    view_->setLastTrick(std::nullopt);
+    return;
+  }
+  const Game& g = *game_;
+  const double left = trickLeft(g) - 2.4 * g.cardWidth;
+  TableView::LastTrick t;
+  t.computer = g.lastTrick[2];
+  t.user = g.lastTrick[1];
+  t.computerPlace = QRectF(left, computerTrickTop(g), g.cardWidth, g.cardHeight);
+  t.userPlace = QRectF(left, userTrickTop(g), g.cardWidth, g.cardHeight);
+  t.caption = QCoreApplication::translate("rov", "Last trick");
+  view_->setLastTrick(t);
+}
+
 void TableWindow::makeGuidanceLine() {
   guidance_ = new GuidanceLabel(this);
   guidance_->setObjectName(QStringLiteral("guidance"));
   guidance_->setFixedHeight(guidance_->fontMetrics().height() + 10);
   guidance_->setContentsMargins(8, 0, 8, 0);
+  // Its letters shrink to fit (GuidanceLabel), so the window and the score strip beside it
+  // set its width, not its sentence.
+  guidance_->setMinimumWidth(1);
   QPalette palette = guidance_->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   guidance_->setPalette(palette);
@@ -169,15 +264,51 @@ void TableWindow::makeGuidanceLine() {
   bar->setAutoFillBackground(true);
   bar->setSizeGripEnabled(false);
   bar->addWidget(guidance_, 1);
-  bar->hide();  // until the game's option says
+  score_ = new ScoreStripLabel(this);
+  score_->setPalette(palette);
+  bar->addPermanentWidget(score_);
+  bar->hide();  // until the game's options say
 }
 
 void TableWindow::applyState() {
   if (!game_) return;
   const GameMoment moment = momentOf(waiter_);
+  if (lastTrickShown_) applyLastTrick();  // the next trick taken, or a new hand
+  std::vector<TableView::Note> notes;
+  if (game_->trickCounts && game_->namesPrintedFor >= 0) {  // while the names are on the table
+    const double tops[] = {0, userNameTop(*game_), computerNameTop(*game_)};
+    for (int p = 1; p <= 2; ++p) {
+      const int tricks = game_->cardsTaken[p] / 2;
+      const QString text = tricks == 1 ? QCoreApplication::translate("rov", "1 trick")
+                                       : QCoreApplication::translate("rov", "%1 tricks").arg(tricks);
+      notes.push_back({QPointF(nameLeft(*game_) - 12, tops[p]), text});
+    }
+  }
+  view_->setNotes(std::move(notes));
+  if (game_->demoPlaying) {
+    const double sx = view_->pixelsPerUnitX(), sy = view_->pixelsPerUnitY();
+    QFont f = demoBanner_->font();
+    f.setPixelSize(std::max(10, int(std::lround(13 * std::min(sx, sy)))));
+    demoBanner_->setFont(f);
+    const int w = demoBanner_->fontMetrics().horizontalAdvance(demoBanner_->text()) + 32;
+    const int h = demoBanner_->fontMetrics().height() + 12;
+    demoBanner_->setGeometry(int(std::lround(250 * sx)) - w / 2,
+                             int(std::lround(computerTrickTop(*game_) * sy)) - h - 6, w, h);
+    demoBanner_->show();
+    demoBanner_->raise();
+  } else if (demoBanner_->isVisible()) {
+    demoBanner_->hide();
+  }
   QStatusBar* bar = statusBar();
-  if (bar->isHidden() == game_->showGuidance) bar->setVisible(game_->showGuidance);
+  const bool barShown = game_->showGuidance || game_->showScore;
+  if (bar->isHidden() == barShown) bar->setVisible(barShown);
   const QString line = game_->showGuidance ? QString::fromStdString(guidanceLine(*game_, moment)) : QString();
+  if (game_->showScore) {
+    score_->present(scoreStrip(*game_), game_->playerNames, line, width());  // the bar spans the window
+    score_->setVisible(true);
+  } else if (score_->isVisible()) {
+    score_->hide();
+  }
   static_cast<GuidanceLabel*>(guidance_)->say(line);
   controls_->apply(*game_, view_->pixelsPerUnitX(), view_->pixelsPerUnitY());
   // "Playable cards": what the rules forbid at this wait, also while a box opened during it
@@ -351,6 +482,10 @@ void widenForTitle(QMessageBox& box) {
 }
 
 }  // namespace
+
+QLabel& TableWindow::scoreLabel() const { return *score_; }
+
+double TableWindow::textWidth(const std::string& text, double size) const { return tableTextWidth(text, size); }
 
 void TableWindow::showMessage(const std::string& text, const std::string& title) {
   const QString caption = title.empty() ? QCoreApplication::applicationName() : QString::fromStdString(title);

@@ -16,6 +16,7 @@
 
 class QAction;
 class QKeyEvent;
+class QTimer;
 class QLabel;
 
 namespace rov {
@@ -29,6 +30,7 @@ class TableView;
 class TableControls;
 class TableMenus;
 class TableKeys;
+class ScoreStripLabel;
 
 class TableWindow final : public QMainWindow, public TablePort {
  public:
@@ -65,6 +67,7 @@ class TableWindow final : public QMainWindow, public TablePort {
   void drawBack(double x, double y, double w, double h) override;
   void printText(double x, double y, const std::string& text, double size, Colour c) override;
   bool isBareTable(double x, double y) const override;
+  double textWidth(const std::string& text, double size) const override;
   SizeTwips windowSize() const override;
   SizeTwips clientSize() const override;
   void showMessage(const std::string& text, const std::string& title = {}) override;
@@ -78,9 +81,21 @@ class TableWindow final : public QMainWindow, public TablePort {
   TableView& view() const { return *view_; }
   // The guidance line under the table (in the status bar, outside the table's 800 x 600 units).
   QLabel& guidance() const { return *guidance_; }
+  // The score strip beside it ("Show the score on the table").
+  QLabel& scoreLabel() const;
   TableKeys& keys() const { return *keys_; }
   // What a screen reader is told of the game (the status and the refusals' alert).
   QtAnnouncer& announcer() const { return *announcer_; }
+
+  // The last trick taken this hand, shown over the table: from a press of the key L for as
+  // long as it is held and at least 2 s, or from a click on a points box for 2 s; the beep
+  // before the first trick is taken.
+  void showLastTrick(bool held);
+  // Where the trick's places and the user's row lie on the screen (global pixels), which
+  // a window opened over the table leaves in sight.
+  QRect trickOnScreen() const;
+  QRect handOnScreen() const;
+  void lastTrickKeyReleased();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -93,6 +108,7 @@ class TableWindow final : public QMainWindow, public TablePort {
   bool askKey(const QKeyEvent& event);
   void askQuit();
   void makeGuidanceLine();
+  void applyLastTrick();
 
   Waiter& waiter_;
   Game* game_ = nullptr;
@@ -100,10 +116,14 @@ class TableWindow final : public QMainWindow, public TablePort {
   TableControls* controls_ = nullptr;
   TableMenus* menus_ = nullptr;
   QLabel* guidance_ = nullptr;
+  ScoreStripLabel* score_ = nullptr;
   TableKeys* keys_ = nullptr;
   std::map<std::string, Handler> handlers_;
   std::unique_ptr<QtAnnouncer> announcer_;
   std::unique_ptr<Narrator> narrator_;
+  QLabel* demoBanner_ = nullptr;      // "Demo — press any key" while the demo plays
+  QTimer* lastTrickTimer_ = nullptr;  // the 2 s the last trick stays at least
+  bool lastTrickHeld_ = false, lastTrickShown_ = false;
 };
 
 }  // namespace rov

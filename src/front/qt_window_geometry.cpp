@@ -17,6 +17,8 @@ namespace {
 constexpr char kSection[] = "[geometry]";
 constexpr char kTableKey[] = "table";
 constexpr char kResultKey[] = "result";
+constexpr char kStatisticsKey[] = "statistics";
+constexpr char kHowToKey[] = "howto";
 constexpr char kPrefix[] = "@ByteArray(";
 
 // A digit's value in base 8 or 16; -1 for what is none.
@@ -154,9 +156,11 @@ WindowRecords parseWindowRecords(const std::string& text) {
     const qsizetype equals = line.indexOf(u'=');
     if (!inSection || equals < 0) continue;
     const QString key = line.left(equals).trimmed();
-    QByteArray* slot = key == QLatin1String(kTableKey)    ? &records.table
-                       : key == QLatin1String(kResultKey) ? &records.result
-                                                          : nullptr;
+    QByteArray* slot = key == QLatin1String(kTableKey)        ? &records.table
+                       : key == QLatin1String(kResultKey)     ? &records.result
+                       : key == QLatin1String(kStatisticsKey) ? &records.statistics
+                       : key == QLatin1String(kHowToKey)      ? &records.howTo
+                                                              : nullptr;
     if (!slot) continue;
     *slot = unescaped(line.mid(equals + 1).trimmed()).value_or(QByteArray());
   }
@@ -167,6 +171,8 @@ std::string formatWindowRecords(const WindowRecords& records) {
   QByteArray text = QByteArray(kSection) + '\n';
   if (!records.result.isEmpty()) text += QByteArray(kResultKey) + '=' + escaped(records.result) + '\n';
   if (!records.table.isEmpty()) text += QByteArray(kTableKey) + '=' + escaped(records.table) + '\n';
+  if (!records.statistics.isEmpty()) text += QByteArray(kStatisticsKey) + '=' + escaped(records.statistics) + '\n';
+  if (!records.howTo.isEmpty()) text += QByteArray(kHowToKey) + '=' + escaped(records.howTo) + '\n';
   return text.toStdString();
 }
 

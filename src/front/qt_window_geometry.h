@@ -22,6 +22,7 @@ inline constexpr const char* kWindowRecordFile = "Rovagnolo.conf";
 // The windows' records; an empty one is none.
 struct WindowRecords {
   QByteArray table, result;
+  QByteArray statistics, howTo;  // the windows that open beside the table, once they have been shown
 };
 
 // The records of a record file's text; none for what cannot be read.

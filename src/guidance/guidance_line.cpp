@@ -33,22 +33,20 @@ bool holdsSuit(const Game& g, int suit) {
 // The deal runs from the deal phase's start until the first declaration box is shown.
 bool dealing(const Game& g) { return g.phase == kDealPhase && !g.TxtPlayer[1].visible && !g.TxtPlayer[2].visible; }
 
+// %1 is the computer's name as the player set it.
 const char* answerPattern(int computerCode) {
   switch (computerCode) {
-    case D::White:
-      return QT_TRANSLATE_NOOP("rov", "Answer the computer's White: choose Ok, or White if your hand is White too.");
+    case D::White: return QT_TRANSLATE_NOOP("rov", "Answer %1's White: choose Ok, or White if your hand is White too.");
     case D::SameSuit:
       return QT_TRANSLATE_NOOP(
-          "rov",
-          "Answer the computer's declaration: choose Ok, or raise cards of one suit and choose Equal or Not enough.");
+          "rov", "Answer %1's declaration: choose Ok, or raise cards of one suit and choose Equal or Not enough.");
     case D::Straight:
-      return QT_TRANSLATE_NOOP("rov",
-                               "Answer the computer's straight: choose Ok, or raise a better straight and choose Show "
-                               "(Equal for one as good).");
+      return QT_TRANSLATE_NOOP(
+          "rov",
+          "Answer %1's straight: choose Ok, or raise a better straight and choose Show (Equal for one as good).");
     case D::TrisOrPoker:
-      return QT_TRANSLATE_NOOP("rov",
-                               "Answer the computer's declaration: choose Ok, or raise your set and choose Show.");
-    default: return QT_TRANSLATE_NOOP("rov", "Answer the computer's declaration: choose your answer in the list.");
+      return QT_TRANSLATE_NOOP("rov", "Answer %1's declaration: choose Ok, or raise your set and choose Show.");
+    default: return QT_TRANSLATE_NOOP("rov", "Answer %1's declaration: choose your answer in the list.");
   }
 }
 
@@ -88,16 +86,18 @@ std::string guidanceLine(const Game& g, GameMoment moment) {
     return say(QT_TRANSLATE_NOOP("rov", "Read the message, then close it to go on."));
   if (moment == GameMoment::Moving) {
     if (!dealing(g)) return {};
-    return g.dealer == 2 ? say(QT_TRANSLATE_NOOP("rov", "The computer is dealing."))
-                         : say(QT_TRANSLATE_NOOP("rov", "The cards are being dealt for you."));
+    if (g.dealer == 2) return fillPattern(say(QT_TRANSLATE_NOOP("rov", "%1 is dealing.")), {g.playerNames[2]});
+    return say(QT_TRANSLATE_NOOP("rov", "You are dealing."));
   }
+  // After "Hint": why it chose so, until the user acts.
+  if (!g.hintReason.empty() && userWaitOf(g, moment) != UserWait::None) return g.hintReason;
   switch (userWaitOf(g, moment)) {
     case UserWait::Cut:
       return say(QT_TRANSLATE_NOOP("rov", "Cut the pack: click on the pack in the middle of the table."));
     case UserWait::Declaration:
       if (g.declarationCode[2] == D::None)
         return say(QT_TRANSLATE_NOOP("rov", "Raise the cards of your declaration, then choose it in the list."));
-      return say(answerPattern(g.declarationCode[2]));
+      return fillPattern(say(answerPattern(g.declarationCode[2])), {g.playerNames[2]});
     case UserWait::Exchange: {
       const ExchangeSelection sel = liftedForExchange(g);
       return fillPattern(say(QT_TRANSLATE_NOOP("rov",

@@ -13,6 +13,7 @@
 #include "rules/deal_file.h"
 #include "scoring/match_keeping.h"
 #include "scoring/result.h"
+#include "scoring/statistics_record.h"
 
 namespace rov {
 
@@ -35,6 +36,7 @@ void startUp(Game& g) {
 void clearHandArrays(Game& g) {
   g.cutRanks = {};
   g.trickCards = {};
+  g.lastTrick = {};
   g.cardsTaken = {};
   g.shownCards = {};
   g.voidSuits = {};
@@ -112,10 +114,19 @@ void resetForNewMatch(Game& g) {
   g.List1.left = kAway;
   g.LblOK.visible = false;
   g.hintCards = 0;
+  g.hintReason.clear();
   g.hintPlanned = false;
   g.hintAsked = false;
   g.chosenCard = 0;
   g.sheet.hide();
+}
+
+bool matchUnderWay(const Game& g) { return g.phase != kDealerChoicePhase || !g.sheetColumns.empty(); }
+
+void abandonMatch(Game& g) {
+  if (!matchUnderWay(g)) return;
+  recordAbandonedMatch(g);
+  forgetMatch(g);
 }
 
 Task<> gioco_imposta(Game& g) {

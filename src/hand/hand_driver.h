@@ -17,6 +17,13 @@ Task<> Main(Game& g, std::optional<SavedMatch> resume = std::nullopt);
 // The game as at the start of a match from wherever it stood (the demo's end): the scores,
 // boxes, list, "OK", pack, hint and both drawings cleared; Main is then started afresh.
 void resetForNewMatch(Game& g);
+// A match is under way once its cards are dealt (or a hand of it is on the sheet):
+// giving it up then costs the player the match.
+bool matchUnderWay(const Game& g);
+// The player gives the match up for a new one: it counts as lost in the statistics and
+// the saved match goes. The caller then resets the game and starts Main afresh.
+void abandonMatch(Game& g);
+
 // The hand set-up and deal of one hand, ending with the deal file written.
 Task<> gioco_imposta(Game& g);
 

@@ -151,21 +151,25 @@ KeyFocus keyDown(Game& g, KeyFocus f, TableKey key) {
       // As any press on the table, a key that acts puts the hint's outline away.
       if (f.on == On::CentralPack || ((f.on == On::Hand || f.on == On::Pack) && g.phase != kTrickPhase)) {
         g.hintCards = 0;
+        g.hintReason.clear();
         press(g, f);
       }
       break;
     case TableKey::Enter:
       if (f.on == On::List) {
         g.hintCards = 0;
+        g.hintReason.clear();
         List1_MouseDown(g, f.row);
       } else if (f.on == On::CentralPack || (f.on == On::Hand && g.phase == kTrickPhase)) {
         g.hintCards = 0;
+        g.hintReason.clear();
         press(g, f);
       }
       break;
     case TableKey::Confirm:
       if (g.LblOK.visible) {
         g.hintCards = 0;
+        g.hintReason.clear();
         LblOK_Click(g);
       }
       break;

@@ -3,6 +3,9 @@
 
 #include "base/card_drawing.h"
 #include "base/translatable.h"
+#include "options/table_options.h"
+
+#include <algorithm>
 
 namespace rov {
 
@@ -11,7 +14,7 @@ namespace {
 // The menus show the values: both check-mark groups are set from gameRate and
 // cardRustle, the values the game reads, so the two never disagree.
 void showChecks(Game& g) {
-  for (int i = 1; i <= 3; ++i) g.menus.velocita_gioco[i].checked = i == g.gameRate;
+  for (int i = 1; i <= kVeryHighRate; ++i) g.menus.velocita_gioco[i].checked = i == g.gameRate;
   for (int i = 0; i <= 1; ++i) g.menus.menu_card_rustle[i].checked = i == g.cardRustle;
 }
 
@@ -19,7 +22,7 @@ void showChecks(Game& g) {
 
 Settings currentSettings(const Game& g) {
   Settings s;
-  s.gameRate = g.gameRate;
+  s.gameRate = std::min<int>(g.gameRate, 3);  // the file knows three rates; "Very high" is told by the table options
   s.reserved = g.reservedSetting;
   s.cardRustle = g.cardRustle;
   s.playerNames = g.playerNames;
@@ -70,11 +73,13 @@ void applySettings(Game& g) {
 }
 
 void velocita_gioco_Click(Game& g, int Index) {
-  if (Index < 1 || Index > 3) return;
+  if (Index < 1 || Index > kVeryHighRate) return;
+  const bool veryHighBefore = g.gameRate == kVeryHighRate;
   g.pauseDivisor = pauseDivisorFor(Index);
   g.gameRate = static_cast<std::uint8_t>(Index);
   showChecks(g);
   Set_Write(g);
+  if (veryHighBefore != (Index == kVeryHighRate)) TableOptions_Write(g);
 }
 
 void menu_card_rustle_Click(Game& g, int Index) {

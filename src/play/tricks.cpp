@@ -2,6 +2,8 @@
 // computer's choice, meet in the middle of the table, and go to the winner.
 #include "play/tricks.h"
 
+#include <cmath>
+
 #include "base/card_drawing.h"
 #include "options/card_sound.h"
 #include "play/card_choice.h"
@@ -48,6 +50,7 @@ void bookTrick(Game& g) {
     g.voidSuits[follower] = static_cast<std::uint8_t>(g.voidSuits[follower] | 1 << (Seme(g.trickCards[leader]) - 1));
   g.trickPoints(w, g.handNumber) += 1;
   g.cardsTaken[w] = static_cast<std::uint8_t>(g.cardsTaken[w] + 2);
+  g.lastTrick = g.trickCards;
   g.TxtPoint[w].text = scoreBoxText(g.honorPoints[w], g.trickPoints(w, g.handNumber), g.table);
 }
 
@@ -96,6 +99,12 @@ Task<> muovo_carte_prese(Game& g) {
     g.dorsov.top = yHigh;
     g.table.drawBack(x, yHigh, w, h);
     co_await g.ritardo(4);
+    if (g.skipAnimations) {  // the back jumps to the last place of its slide
+      eraseRect(g, x, yHigh, x + w, yHigh + h);
+      yHigh += 2 * std::floor((yLow - yHigh) / 2);
+      g.table.drawBack(x, yHigh, w, h);
+      yHigh += 2;
+    }
     FramePacer frames = g.animation();
     while (yHigh <= yLow) {  // the back slides down towards the user
       if (frames.nextStep()) co_await frames.due();
@@ -116,6 +125,12 @@ Task<> muovo_carte_prese(Game& g) {
     g.dorsov.top = yLow;
     g.table.drawBack(x, yLow, w, h);
     co_await g.ritardo(4);
+    if (g.skipAnimations) {  // the back jumps to the last place of its slide
+      eraseRect(g, x, yLow, x + w, yLow + h);
+      yLow -= 2 * std::floor((yLow - yHigh) / 2);
+      g.table.drawBack(x, yLow, w, h);
+      yLow -= 2;
+    }
     FramePacer frames = g.animation();
     while (yHigh <= yLow) {  // the back slides up towards the computer
       if (frames.nextStep()) co_await frames.due();

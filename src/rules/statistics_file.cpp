@@ -191,6 +191,12 @@ Statistics withHand(const Statistics& s, const HandRecord& h) {
   return out;
 }
 
+Statistics withAbandonedMatch(const Statistics& s) {
+  Statistics out = s;
+  bump(out.player.matchesPlayed);
+  return out;
+}
+
 std::string formatStatistics(const Statistics& s) {
   std::string out = std::string(kHeading) + std::to_string(kStatisticsVersion) + "\n";
   out += "player\n";

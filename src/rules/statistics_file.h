@@ -80,6 +80,10 @@ struct HandRecord {
 // it, counts one replay more, and the replayed hand is added.
 Statistics withHand(const Statistics& s, const HandRecord& h);
 
+// The statistics with a match the player gave up ("Nuova partita" on the table during
+// a match): it counts as played and lost; its hands were counted as they ended.
+Statistics withAbandonedMatch(const Statistics& s);
+
 std::string formatStatistics(const Statistics& s);
 
 // Why a file was refused; the game words each reason where it tells it.

@@ -97,6 +97,16 @@ void recordHandStatistics(Game& g, int gameWinner, bool matchOver, bool replayed
   if (g.statistics.recorded) g.statistics.recorded();
 }
 
+void recordAbandonedMatch(Game& g) {
+  if (!g.statistics.kept || g.demoInMatch) return;
+  const LoadedStatistics loaded = loadStatistics(g);
+  if (!loaded.usable) return;
+  std::string error;
+  if (!g.storage.write(kStatisticsFile, formatStatistics(withAbandonedMatch(loaded.stats)), &error))
+    tellOnce(g, QT_TRANSLATE_NOOP("rov", "Cannot save the statistics (%1): the hands are not counted."), {error});
+  if (g.statistics.recorded) g.statistics.recorded();
+}
+
 bool resetStatistics(Game& g, std::string* error) {
   const bool written = g.storage.write(kStatisticsFile, formatStatistics(Statistics{}), error);
   if (g.statistics.recorded) g.statistics.recorded();

@@ -29,6 +29,10 @@ LoadedStatistics loadStatistics(Game& g);
 // file, when the program keeps statistics. A file that cannot be written is told once.
 void recordHandStatistics(Game& g, int gameWinner, bool matchOver, bool replayed);
 
+// "Nuova partita" on the table during a match: the match counts as lost, when the
+// program keeps statistics and the match is the player's own (the demo played none of it).
+void recordAbandonedMatch(Game& g);
+
 // "Reset": the statistics start again from nothing. False, with the reason, when the file cannot be written.
 bool resetStatistics(Game& g, std::string* error);
 

@@ -48,6 +48,13 @@ class ListRandom final : public RandomSource {
   double uniform() override { return values.at(next++); }
 };
 
+// The words a set's box is written with ("Tris of Eight"): each rank in English.
+TEST(Card, RanksAreNamedInEnglish) {
+  const std::pair<int, const char*> cases[] = {{1, "Aces"}, {7, "Seven"}, {8, "Eight"},  {9, "Nine"},
+                                               {10, "Ten"}, {11, "Jack"}, {12, "Queen"}, {13, "King"}};
+  for (const auto& [rank, word] : cases) EXPECT_EQ(rankNames[rank], word) << rank;
+}
+
 TEST(Shuffle, RedrawsZeroAndTakenEntries) {
   ListRandom r;
   // First draw 0 (r = 0), then card 5, then 5 again (taken), then the rest in order.

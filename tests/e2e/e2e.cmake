@@ -57,6 +57,42 @@ add_test(NAME e2e.HowToPlayHereInARealWindow
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/howto_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/howto)
 set_tests_properties(e2e.HowToPlayHereInARealWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
 
+# "Partita" > "Nuova partita" (F2) on the table: no question at the cut, one question once dealt, No
+# keeps the hand, Yes a new match counted as lost; on two screen sizes.
+foreach(screen 1280x1024 1920x1080)
+  add_test(NAME e2e.NewMatchFromTheTable.${screen}
+    COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/new_match_test.py $<TARGET_FILE:rovagnolo>
+            ${ROV_E2E_SHOTS}/new-match-${screen} ${screen})
+  set_tests_properties(e2e.NewMatchFromTheTable.${screen} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+endforeach()
+
+# The score strip beside the guidance line: read at the cut and after a hand, through a restore and a
+# maximise, and turned off from the menu with the table unmoved; on two screen sizes.
+foreach(screen 1280x1024 1920x1080)
+  add_test(NAME e2e.ScoreStrip.${screen}
+    COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/score_strip_test.py $<TARGET_FILE:rovagnolo>
+            ${ROV_E2E_SHOTS}/score-strip-${screen} "" ${screen})
+  set_tests_properties(e2e.ScoreStrip.${screen} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+endforeach()
+
+# Statistics and "How to play here": beside a small table, clear of the trick and the hand over a
+# maximised one, and back where they were left in the next run; on two screen sizes.
+foreach(screen 1280x1024 1920x1080)
+  add_test(NAME e2e.SideWindows.${screen}
+    COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/side_windows_test.py $<TARGET_FILE:rovagnolo>
+            ${ROV_E2E_SHOTS}/side-windows-${screen} ${screen})
+  set_tests_properties(e2e.SideWindows.${screen} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+endforeach()
+
+# The last trick: nothing before the first trick, held past 2 s through a restore and a maximise, gone
+# when let go, and from a points box for 2 s; on two screen sizes.
+foreach(screen 1280x1024 1920x1080)
+  add_test(NAME e2e.LastTrick.${screen}
+    COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/last_trick_test.py $<TARGET_FILE:rovagnolo>
+            ${ROV_E2E_SHOTS}/last-trick-${screen} "" ${screen})
+  set_tests_properties(e2e.LastTrick.${screen} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+endforeach()
+
 # An interrupted match: closed in the second hand, started again in the same home and resumed.
 add_test(NAME e2e.ResumesAnInterruptedMatch
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/resume_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/resume)

@@ -273,7 +273,7 @@ def main(program, shots, picture=None):
             p.wait_list()
             s.keep("deal-%d" % number)
             if hand.dealer == 1:
-                p.expect_guidance("answer", "Answer the computer")
+                p.expect_guidance("answer", "Answer Computer")
             else:
                 p.expect_guidance("declaration", "Raise the cards of your declaration, then choose it in the list")
             if number == 1:

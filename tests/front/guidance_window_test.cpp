@@ -63,6 +63,7 @@ class GuidanceWindow : public ::testing::Test, protected WindowedGame {
 TEST_F(GuidanceWindow, WithBothAidsOffTheWindowIsTheTableAsDrawn) {
   game.showGuidance = false;
   game.playableCards = false;
+  game.showScore = false;
   waitForTheUsersCard();
   EXPECT_FALSE(window.statusBar()->isVisible());
   // The table takes the whole client area under the menu bar, as it always did.
@@ -120,6 +121,51 @@ TEST_F(GuidanceWindow, TheLineLiesUnderTheTableAndSaysWhatTheGameWaitsFor) {
   settle();
   EXPECT_EQ(line.text(), QString());
   EXPECT_EQ(window.view().size(), viewSize);
+}
+
+// The score strip lies in the line under the table, outside its units: with the guidance off
+// it alone keeps the line, the table is still the drawing at the view's size, and it follows
+// the scores and the game. In a narrow window it takes its short form and the guidance keeps
+// its whole sentence.
+TEST_F(GuidanceWindow, TheScoreStripShowsTheGameScoresBesideTheTable) {
+  ASSERT_TRUE(game.showScore);  // the default
+  game.showGuidance = false;
+  game.playerNames = {"", "Anna", "Bruno"};
+  game.gameScores[1] = {0, 45, 32};
+  waitForTheUsersCard();
+  const QLabel& strip = window.scoreLabel();
+  EXPECT_TRUE(window.statusBar()->isVisible());
+  EXPECT_TRUE(strip.isVisible());
+  EXPECT_EQ(strip.text(), "Anna 45 · Bruno 32 · Game to 150");
+  EXPECT_EQ(window.view().geometry().bottom() + 1, window.statusBar()->geometry().top());
+  EXPECT_EQ(tableArea(), drawn());
+
+  game.gameNumber = 3;
+  game.gameScores[3] = {0, 118, 201};
+  settle();
+  EXPECT_EQ(strip.text(), "Anna 118 · Bruno 201 · Final game to 220");
+
+  // Narrower and narrower: the long form, then the short one, then none; the guidance
+  // sentence whole at every width.
+  game.showGuidance = true;
+  const QLabel& line = window.guidance();
+  const QStringList forms = {"Anna 118 · Bruno 201 · Final game to 220", "118 – 201, to 220", ""};
+  int form = 0;
+  for (int width = 1200; width >= 420; width -= 20) {
+    window.resize(width, 400);
+    settle();
+    const int now = int(forms.indexOf(strip.text()));
+    ASSERT_GE(now, form) << width << ": " << strip.text().toStdString();
+    form = now;
+    EXPECT_FALSE(line.text().isEmpty());
+    EXPECT_LE(QFontMetrics(line.font()).horizontalAdvance(line.text()), line.contentsRect().width()) << width;
+    EXPECT_LE(strip.geometry().right(), window.width()) << width;
+  }
+  EXPECT_EQ(form, 2) << "at 420 pixels the strip gives way";
+
+  game.showScore = false;
+  settle();
+  EXPECT_FALSE(strip.isVisible());
 }
 
 // The cards the duty to follow suit forbids lie under a veil over the surface: every pixel

@@ -68,6 +68,7 @@ TEST(OptionsFrontEnd, TheTableAidsFollowTheirFileAndTheirMenuItems) {
   QTemporaryDir dir;
   FileStorage storage(dir.path());
   ASSERT_TRUE(storage.write("guidance", "Show guidance: No\nPlayable cards: Yes\n"));
+  ASSERT_TRUE(storage.write("table", "Very high rate: No\nSkip animations: No\nShow the score: No\n"));
   QtWaiter waiter;
   TableWindow table(waiter);
   test::HeadlessSheet sheet;

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -206,6 +208,47 @@ TEST(MarginPlot, EachMarginStandsOnItsSideOfTheZeroLine) {
   EXPECT_EQ(plot.scaleTop(), 10);
   EXPECT_EQ(plot.scaleBottom(), -10);
   EXPECT_FALSE(plot.grab().isNull());
+}
+
+// The scale's labels never overlap: on a short plot with a deep loss the top's "10" gives
+// way to "0"; where there is room all three stand.
+TEST(MarginPlot, ScaleLabelsStandALineApart) {
+  MarginPlot plot;
+  const double line = QFontMetricsF(plot.font()).height();
+  struct Case {
+    std::vector<int> margins;
+    int height;
+    std::vector<int> values;
+  };
+  const Case cases[] = {{{5, -900}, 160, {0, -1000}}, {{40, -20, 0}, 240, {0, 50, -20}}, {{900, -5}, 160, {0, 1000}}};
+  for (const Case& c : cases) {
+    plot.resize(600, c.height);
+    plot.setMargins(c.margins);
+    std::vector<int> values;
+    const auto labels = plot.scaleLabels();
+    for (const auto& [v, y] : labels) values.push_back(v);
+    EXPECT_EQ(values, c.values) << c.margins.front();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      for (std::size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_GE(std::abs(labels[i].second - labels[j].second), line);
+  }
+}
+
+// The demo's counts read as a person writes them: one match, one hand.
+TEST_F(StatisticsWindowTest, TheDemosCountsTakeTheSingularForOne) {
+  std::string one = kFixture;
+  one.replace(one.find("matches 2 1"), 11, "matches 1 1").replace(one.find("hands 19 9 0"), 12, "hands 1 0 0");
+  storage.files[kStatisticsFile] = one;
+  statistics.open();
+  QStringList texts;
+  for (const QLabel* l : statistics.findChildren<QLabel*>()) texts << l->text();
+  EXPECT_TRUE(texts.contains("Played by the demo, counted apart: 1 match, 1 hand.")) << texts.join('|').toStdString();
+  storage.files[kStatisticsFile] = kFixture;
+  statistics.refresh();
+  texts.clear();
+  for (const QLabel* l : statistics.findChildren<QLabel*>()) texts << l->text();
+  EXPECT_TRUE(texts.contains("Played by the demo, counted apart: 2 matches, 19 hands."))
+      << texts.join('|').toStdString();
 }
 
 }  // namespace

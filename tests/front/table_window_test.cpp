@@ -299,18 +299,21 @@ TEST_F(TableWindowTest, AMessageBoxHoldsTheGameUntilItsOK) {
 TEST_F(TableWindowTest, TheMenuBarHasTheDesignsItemsInOrder) {
   QStringList bar;
   for (QAction* a : window.menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar, QStringList({"&Game rules", "&Options", "&Sounds", "&Music", "&Info", "&Help", "&Quit"}));
+  EXPECT_EQ(bar, QStringList({"&Partita", "&Game rules", "&Options", "&Sounds", "&Music", "&Info", "&Help", "&Quit"}));
 
   const auto captions = [](QMenu* menu) {
     QStringList list;
     for (QAction* a : menu->actions()) list << a->text();
     return list;
   };
+  EXPECT_EQ(captions(window.action("menu_partita")->menu()), QStringList({"&Nuova partita"}));
+  EXPECT_EQ(window.action("menu_new_match")->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(captions(window.action("menu_rules")->menu()), QStringList({"English"}));
   EXPECT_EQ(captions(window.action("menu_opzioni")->menu()),
-            QStringList({"&Game rate", "&Computer", "&Show guidance", "&Playable cards", "Players' &names…",
+            QStringList({"&Game rate", "&Computer", "&Show guidance", "&Playable cards", "S&kip animations",
+                         "Show the sc&ore on the table", "&Tricks taken beside the names", "Players' &names…",
                          "Card &deck and table…"}));
-  EXPECT_EQ(captions(window.action("game_rate")->menu()), QStringList({"Low", "Middle", "High"}));
+  EXPECT_EQ(captions(window.action("game_rate")->menu()), QStringList({"Low", "Middle", "High", "Very high"}));
   EXPECT_EQ(captions(window.action("menu_sounds")->menu()), QStringList({"&Card rustle"}));
   EXPECT_EQ(captions(window.action("fruscio")->menu()), QStringList({"No", "Yes"}));
   EXPECT_EQ(captions(window.action("menu_info")->menu()), QStringList({"&Info", "&Statistics…"}));

@@ -62,21 +62,19 @@ TEST(GuidanceLine, EachStateHasItsSentence) {
       {"a message box", M::MessageOpen, phase(kTrickPhase), "Read the message, then close it to go on."},
       {"the cut", M::AwaitingUser, phase(kDealerChoicePhase),
        "Cut the pack: click on the pack in the middle of the table."},
-      {"the computer deals", M::Moving, [](Game& g) { g.phase = kDealPhase, g.dealer = 2; },
-       "The computer is dealing."},
-      {"the user deals", M::Moving, [](Game& g) { g.phase = kDealPhase, g.dealer = 1; },
-       "The cards are being dealt for you."},
+      {"the computer deals", M::Moving, [](Game& g) { g.phase = kDealPhase, g.dealer = 2; }, "Ugo is dealing."},
+      {"the user deals", M::Moving, [](Game& g) { g.phase = kDealPhase, g.dealer = 1; }, "You are dealing."},
       {"the computer declares after the deal", M::Moving,
        [](Game& g) { g.phase = kDealPhase, g.TxtPlayer[2].visible = true; }, ""},
       {"a pause in a trick", M::Moving, trick(1, 0), ""},
       {"the user declares", M::AwaitingUser, choosing(D::None),
        "Raise the cards of your declaration, then choose it in the list."},
       {"an answer to White", M::AwaitingUser, choosing(D::White),
-       "Answer the computer's White: choose Ok, or White if your hand is White too."},
+       "Answer Ugo's White: choose Ok, or White if your hand is White too."},
       {"an answer to a suit", M::AwaitingUser, choosing(D::SameSuit),
-       "Answer the computer's declaration: choose Ok, or raise cards of one suit and choose Equal or Not enough."},
+       "Answer Ugo's declaration: choose Ok, or raise cards of one suit and choose Equal or Not enough."},
       {"an answer to a poker", M::AwaitingUser, choosing(D::TrisOrPoker),
-       "Answer the computer's declaration: choose Ok, or raise your set and choose Show."},
+       "Answer Ugo's declaration: choose Ok, or raise your set and choose Show."},
       {"a choice being checked", M::AwaitingUser, [&](Game& g) { choosing(D::None)(g), g.inputLocked = kInputLocked; },
        ""},
       {"an exchange, nothing lifted", M::AwaitingUser, exchanging,
@@ -110,6 +108,7 @@ TEST(GuidanceLine, EachStateHasItsSentence) {
     TestGame t;
     Game& g = t.game;
     dealHands(g, 1, kComputer, kUser);
+    g.playerNames[2] = "Ugo";  // the computer renamed: the line names it so
     c.set(g);
     EXPECT_EQ(guidanceLine(g, c.moment), c.line) << c.name;
   }
@@ -147,6 +146,7 @@ TEST(GuidanceLine, WholeMatchesSaySomethingAtEveryWaitAndNothingWhileTheGameMove
     TestGame t(seed);
     t.useAutoPlayer();
     Game& g = t.game;
+    g.playerNames[2] = "Ugo";
     int failures = 0;
     t.waiter.onSuspend = [&] {
       const GameMoment m = momentOf(t.waiter);
@@ -164,8 +164,7 @@ TEST(GuidanceLine, WholeMatchesSaySomethingAtEveryWaitAndNothingWhileTheGameMove
         }
       } else if (!line.empty()) {
         kinds.insert(kind);
-        if (g.phase != kDealPhase ||
-            (line != "The computer is dealing." && line != "The cards are being dealt for you."))
+        if (g.phase != kDealPhase || (line != "Ugo is dealing." && line != "You are dealing."))
           ++failures, ADD_FAILURE() << "\"" << line << "\" while the game moves in phase " << g.phase;
       }
       if (failures > 5) t.waiter.maxSteps = 0;  // enough said
@@ -175,12 +174,11 @@ TEST(GuidanceLine, WholeMatchesSaySomethingAtEveryWaitAndNothingWhileTheGameMove
   }
   // Every kind of sentence was met: the cut, both deals, declaring, answering, the exchange,
   // leading, following (or not) and the result.
-  EXPECT_EQ(kinds, (std::set<std::string>{"Answer the computer's declaration", "Cut the pack",
+  EXPECT_EQ(kinds, (std::set<std::string>{"Answer Ugo's declaration", "Cut the pack",
                                           "Lift as many cards of the pack as of your hand, then click OK ",
                                           "Play a card", "Play a card of a suit", "Play any card",
                                           "Raise the cards of your declaration, then choose it in the list",
-                                          "The cards are being dealt for you", "The computer is dealing",
-                                          "The hand is over"}));
+                                          "Ugo is dealing", "You are dealing", "The hand is over"}));
 }
 
 }  // namespace

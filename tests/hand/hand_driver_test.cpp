@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "rules/deal_file.h"
+#include "rules/statistics_file.h"
+#include "scoring/match_keeping.h"
 #include "scoring/result.h"
 #include "support/auto_player.h"
 #include "support/test_game.h"
@@ -66,6 +68,34 @@ TEST(HandDriver, AnUnwritableDealFileLetsTheHandGoOn) {
   ASSERT_EQ(t.reports.size(), 2u);  // the deal file, then the match kept for the next start
   EXPECT_NE(t.reports[0].find("deal file"), std::string::npos);
   EXPECT_NE(t.reports[1].find("Cannot save the match"), std::string::npos);
+}
+
+// "Nuova partita" on the table: giving a match up costs it only once cards are dealt.
+TEST(HandDriver, AbandoningAMatchCountsItLostOnceItIsUnderWay) {
+  TestGame t;
+  t.game.statistics.kept = true;
+  t.useAutoPlayer();
+  const auto matches = [&t]() -> std::pair<int, int> {
+    const auto s = parseStatistics(t.storage.files[kStatisticsFile]);
+    return s ? std::pair{s->player.matchesPlayed, s->player.matchesWon} : std::pair{-1, -1};
+  };
+
+  ASSERT_EQ(t.run([&] { return t.game.phase == kDealerChoicePhase && t.waiter.waitsForUser(); }),
+            VirtualWaiter::Outcome::Stopped);
+  EXPECT_FALSE(matchUnderWay(t.game));
+  abandonMatch(t.game);  // at the cut: nothing counted
+  EXPECT_FALSE(t.storage.files.count(kStatisticsFile));
+
+  ASSERT_TRUE(runToResult(t));  // a hand on the sheet, the match kept
+  continue_Click(t.game);
+  ASSERT_EQ(t.run([&] { return t.game.phase == kTrickPhase && t.waiter.waitsForUser(); }),
+            VirtualWaiter::Outcome::Stopped);
+  ASSERT_TRUE(t.storage.files.count(kSavedMatchFile));
+  const auto before = matches();
+  EXPECT_TRUE(matchUnderWay(t.game));
+  abandonMatch(t.game);
+  EXPECT_EQ(matches(), std::pair(before.first + 1, before.second));
+  EXPECT_FALSE(t.storage.files.count(kSavedMatchFile));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST(Pause, LastsTempoTimesFiveOverTheDivisor) {
     int rate;
     double tempo, seconds;
   };
-  const Case cases[] = {{1, 4, 2.0}, {2, 4, 1.0}, {3, 4, 4.0 / 6}, {1, 1, 0.5}, {3, 1.0 / 3, 1.0 / 18}};
+  const Case cases[] = {{1, 4, 2.0},     {2, 4, 1.0}, {3, 4, 4.0 / 6},
+                        {4, 4, 1.0 / 3}, {1, 1, 0.5}, {3, 1.0 / 3, 1.0 / 18}};
   for (const auto& c : cases) {
     TestGame t;
     t.game.gameRate = static_cast<std::uint8_t>(c.rate);

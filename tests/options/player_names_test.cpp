@@ -101,6 +101,38 @@ TEST(PlayerNames, ShownAtOnceInTheirColoursWithNothingLeftOfTheOldOnes) {
   }
 }
 
+// Names of 64 wide letters fit on the table: cut on a whole character with "…", nothing
+// printed past the table's right edge; a name that fits is printed whole.
+TEST(PlayerNames, AWideNameIsCutToFitTheTable) {
+  std::string ws, zhes;
+  for (int i = 0; i < 64; ++i) ws += "W", zhes += "Ж";
+  const std::pair<std::string, std::string> cases[] = {{ws, zhes}, {zhes, "Bo"}};
+  for (const auto& [user, computer] : cases) {
+    Match m([](const test::TestGame& t) { return t.game.phase == kTrickPhase; });
+    Game& g = m.t.game;
+    ASSERT_TRUE(changePlayerNames(g, user, computer));
+    const double left = nameLeft(g), tops[] = {0, userNameTop(g), computerNameTop(g)};
+    const std::string names[] = {"", user, computer};
+    for (int p = 1; p <= 2; ++p) {
+      const auto printed = textsAt(m.t.table, left, tops[p]);
+      ASSERT_EQ(printed.size(), 1u) << names[p];
+      const std::string& text = printed.front().first;
+      EXPECT_LE(left + m.t.table.textWidth(text, designFontUnits(11)), 790) << text;
+      EXPECT_EQ(QString::fromStdString(text).toStdString(), text) << "cut inside a character";
+      if (names[p] == "Bo") {
+        EXPECT_EQ(text, "Bo");
+      } else {
+        ASSERT_GT(text.size(), 3u);
+        EXPECT_EQ(text.substr(text.size() - 3), "…");
+        EXPECT_EQ(names[p].rfind(text.substr(0, text.size() - 3), 0), 0u) << text;
+      }
+    }
+    const QImage picture = m.t.table.picture(kPicture);
+    for (int p = 1; p <= 2; ++p) EXPECT_FALSE(drawnWithin(picture, 792, tops[p], 800, tops[p] + 16)) << names[p];
+    EXPECT_EQ(g.playerNames[1], user);  // the name itself is kept whole
+  }
+}
+
 TEST(PlayerNames, ATableShowingNoNamesGetsNoneButTheFileDoes) {
   // Before the first cut nothing lies on the table; at the result it lies bare.
   test::TestGame fresh;

@@ -34,6 +34,8 @@ void HeadlessTable::drawCard(int cardId, double x, double y, double w, double h)
   add(DrawOp::cardAt(cardId, x, y, w, h));
 }
 void HeadlessTable::drawBack(double x, double y, double w, double h) { add(DrawOp::cardAt(0, x, y, w, h)); }
+double HeadlessTable::textWidth(const std::string& text, double size) const { return tableTextWidth(text, size); }
+
 void HeadlessTable::printText(double x, double y, const std::string& text, double size, Colour c) {
   texts.push_back({x, y, text, size, c});
   add(DrawOp::textAt(x, y, text, size, c));

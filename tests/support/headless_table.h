@@ -32,6 +32,8 @@ struct PrintedText {
 
 class HeadlessTable final : public TablePort {
  public:
+  // Measured as the window measures, with the table's font.
+  double textWidth(const std::string& text, double size) const override;
   DrawingList drawing;
   // When set, every operation is painted onto it too, as it comes, as the window does.
   TableSurface* screen = nullptr;
