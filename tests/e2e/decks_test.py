@@ -22,13 +22,27 @@ DECKS = "/usr/share/carddecks"
 GREY, BLUE, GREEN = (56, 60, 64), (16, 48, 96), (0, 64, 0)
 
 
-def choose(s, deck_keys, cloth_keys):
-    """Opens the dialog, types into the deck list to pick a deck, walks to the cloths and
-    picks one by its keys, and takes the choice with Return."""
+def deck_row(name):
+    """The row of an installed deck in the dialog's list: the game's own deck first, then the
+    installed ones by name, as the program lists them."""
+    names = []
+    for folder in os.listdir(DECKS):
+        try:
+            with open(os.path.join(DECKS, folder, "index.desktop"), encoding="utf-8") as f:
+                names += [line.strip()[5:] for line in f if line.startswith("Name=")][:1]
+        except OSError:
+            pass
+    return 1 + sorted(names).index(name)
+
+
+def choose(s, deck, cloth_keys):
+    """Opens the dialog, walks the deck list to a deck (by arrow keys: typing a name is cut in
+    two by a slow machine), walks to the cloths and picks one by its keys, and takes the
+    choice with Return."""
     s.open_menu("alt+o")
     s.key(s.table, "d")
     dialog = s.find_window(DIALOG_TITLE, 10)
-    s.key(dialog, *deck_keys)
+    s.key(dialog, "Home", *(["Down"] * (deck_row(deck) if deck else 0)))
     s.key(dialog, "Tab", "Tab", *cloth_keys)
     s.keep("dialog", window="root")
     s.key(dialog, "Return")
@@ -69,7 +83,7 @@ def main(program, shots):
         own = wait_look(s, p, GREEN, "the green cloth")
         s.keep("own-green", own)
 
-        choose(s, ["D", "o"], ["End"])
+        choose(s, "Dondorf", ["End"])
         dondorf = wait_look(s, p, GREY, "the grey cloth")
         s.keep("dondorf-grey", dondorf)
         if s.file("look") != b"Card deck: svg-dondorf\nCard back: Blue\nTable: Grey\n":
@@ -77,7 +91,7 @@ def main(program, shots):
         if hand_row(p, dondorf) == hand_row(p, own):
             raise Failure("the hand kept its pictures in another deck")
 
-        choose(s, ["S", "t"], ["Home", "Down"])
+        choose(s, "Standard", ["Home", "Down"])
         standard = wait_look(s, p, BLUE, "the blue cloth")
         s.keep("standard-blue", standard)
         if s.file("look") != b"Card deck: svg-standard\nCard back: Blue\nTable: Blue\n":
@@ -86,11 +100,11 @@ def main(program, shots):
             raise Failure("the hand kept its pictures in another deck")
 
         # Back to the design's look: the cards are the game's own again.
-        choose(s, ["Home"], ["Home"])
+        choose(s, None, ["Home"])
         back = wait_look(s, p, GREEN, "the green cloth again")
         if hand_row(p, back) != hand_row(p, own):
             raise Failure("the game's own deck on the green cloth is not the table as it was")
-        choose(s, ["S", "t"], ["Home", "Down"])
+        choose(s, "Standard", ["Home", "Down"])
         wait_look(s, p, BLUE, "the blue cloth once more")
         quit_by_menu(s, LONG)
     if run.code:
