@@ -1,22 +1,16 @@
 // The table aids' options and their file.
 #include "options/guidance_option.h"
 
+#include <array>
+
 #include "base/translatable.h"
+#include "options/key_lines.h"
 
 namespace rov {
 
 namespace {
 
-constexpr std::string_view kGuidanceKey = "Show guidance: ";
-constexpr std::string_view kPlayableKey = "Playable cards: ";
-
-std::string_view yesNo(bool on) { return on ? "Yes" : "No"; }
-
-std::optional<bool> parseYesNo(std::string_view v) {
-  if (v == "Yes") return true;
-  if (v == "No") return false;
-  return std::nullopt;
-}
+constexpr std::array<std::string_view, 2> kKeys = {"Show guidance: ", "Playable cards: "};
 
 GuidanceChoices current(const Game& g) { return {g.showGuidance, g.playableCards}; }
 
@@ -36,30 +30,13 @@ void write(Game& g) {
 }  // namespace
 
 std::string formatGuidanceFile(const GuidanceChoices& c) {
-  return std::string(kGuidanceKey) + std::string(yesNo(c.showGuidance)) + "\n" + std::string(kPlayableKey) +
-         std::string(yesNo(c.playableCards)) + "\n";
+  return yesNoLine(kKeys[0], c.showGuidance) + yesNoLine(kKeys[1], c.playableCards);
 }
 
 std::optional<GuidanceChoices> parseGuidanceFile(std::string_view text) {
-  std::optional<bool> guidance, playable;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
-    if (line.empty()) continue;
-    std::optional<bool>* slot = nullptr;
-    std::string_view key;
-    if (line.starts_with(kGuidanceKey))
-      slot = &guidance, key = kGuidanceKey;
-    else if (line.starts_with(kPlayableKey))
-      slot = &playable, key = kPlayableKey;
-    if (!slot || slot->has_value()) return std::nullopt;  // an unknown line, or a line twice
-    *slot = parseYesNo(line.substr(key.size()));
-    if (!slot->has_value()) return std::nullopt;
-  }
-  if (!guidance || !playable) return std::nullopt;
-  return GuidanceChoices{*guidance, *playable};
+  const auto values = readYesNoLines(text, kKeys);
+  if (!values || !(*values)[0] || !(*values)[1]) return std::nullopt;
+  return GuidanceChoices{*(*values)[0], *(*values)[1]};
 }
 
 void Guidance_Read(Game& g) {

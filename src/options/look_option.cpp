@@ -2,14 +2,16 @@
 #include "options/look_option.h"
 
 #include <algorithm>
+#include <array>
+
+#include "options/key_lines.h"
 
 namespace rov {
 
 namespace {
 
-constexpr std::string_view kDeckKey = "Card deck: ";
-constexpr std::string_view kBackKey = "Card back: ";
-constexpr std::string_view kClothKey = "Table: ";
+enum { kDeck, kBack, kCloth };
+constexpr std::array<std::string_view, 3> kKeys = {"Card deck: ", "Card back: ", "Table: "};
 
 bool knownBack(std::string_view b) {
   return b == kDeckBack || std::find(kOwnBacks.begin(), kOwnBacks.end(), b) != kOwnBacks.end();
@@ -27,31 +29,17 @@ bool deckName(std::string_view d) {
 }  // namespace
 
 std::string formatLookFile(const LookChoices& c) {
-  return std::string(kDeckKey) + c.deck + "\n" + std::string(kBackKey) + c.back + "\n" + std::string(kClothKey) +
-         c.cloth + "\n";
+  return std::string(kKeys[kDeck]) + c.deck + "\n" + std::string(kKeys[kBack]) + c.back + "\n" +
+         std::string(kKeys[kCloth]) + c.cloth + "\n";
 }
 
 std::optional<LookChoices> parseLookFile(std::string_view text) {
-  std::optional<std::string> deck, back, cloth;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
-    if (line.empty()) continue;
-    std::optional<std::string>* slot = nullptr;
-    std::string_view key;
-    if (line.starts_with(kDeckKey))
-      slot = &deck, key = kDeckKey;
-    else if (line.starts_with(kBackKey))
-      slot = &back, key = kBackKey;
-    else if (line.starts_with(kClothKey))
-      slot = &cloth, key = kClothKey;
-    if (!slot || slot->has_value()) return std::nullopt;  // an unknown line, or a line twice
-    *slot = std::string(line.substr(key.size()));
-  }
-  if (!deck || !back || !cloth || !deckName(*deck) || !knownBack(*back) || !knownCloth(*cloth)) return std::nullopt;
-  return LookChoices{*deck, *back, *cloth};
+  const auto values = readKeyLines(text, kKeys);
+  if (!values) return std::nullopt;
+  const auto& v = *values;
+  if (!v[kDeck] || !v[kBack] || !v[kCloth] || !deckName(*v[kDeck]) || !knownBack(*v[kBack]) || !knownCloth(*v[kCloth]))
+    return std::nullopt;
+  return LookChoices{*v[kDeck], *v[kBack], *v[kCloth]};
 }
 
 Colour clothColour(std::string_view name) {

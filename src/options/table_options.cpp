@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/translatable.h"
+#include "options/key_lines.h"
 
 namespace rov {
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kKeys = {
     "Very high rate: ", "Skip animations: ", "Show the score: ", "Tricks taken: "};
-
-std::string_view yesNo(bool on) { return on ? "Yes" : "No"; }
 
 TableChoices current(const Game& g) {
   return {g.gameRate == kVeryHighRate, g.skipAnimations, g.showScore, g.trickCounts};
@@ -29,28 +28,16 @@ void showChecks(Game& g) {
 std::string formatTableOptions(const TableChoices& c) {
   const bool values[] = {c.veryHighRate, c.skipAnimations, c.showScore, c.trickCounts};
   std::string out;
-  for (std::size_t i = 0; i < kKeys.size(); ++i) out += std::string(kKeys[i]) + std::string(yesNo(values[i])) + "\n";
+  for (std::size_t i = 0; i < kKeys.size(); ++i) out += yesNoLine(kKeys[i], values[i]);
   return out;
 }
 
 std::optional<TableChoices> parseTableOptions(std::string_view text) {
-  std::array<std::optional<bool>, 4> values;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
-    if (line.empty()) continue;
-    std::size_t k = 0;
-    while (k < kKeys.size() && !line.starts_with(kKeys[k])) ++k;
-    if (k == kKeys.size() || values[k]) return std::nullopt;  // an unknown line, or a line twice
-    const std::string_view v = line.substr(kKeys[k].size());
-    if (v != "Yes" && v != "No") return std::nullopt;
-    values[k] = v == "Yes";
-  }
-  for (std::size_t k = 0; k < 3; ++k)
-    if (!values[k]) return std::nullopt;
-  return TableChoices{*values[0], *values[1], *values[2], values[3].value_or(false)};
+  const auto values = readYesNoLines(text, kKeys);
+  if (!values) return std::nullopt;
+  const auto& v = *values;
+  if (!v[0] || !v[1] || !v[2]) return std::nullopt;
+  return TableChoices{*v[0], *v[1], *v[2], v[3].value_or(false)};
 }
 
 void TableOptions_Read(Game& g) {
