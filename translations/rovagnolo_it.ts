@@ -2298,5 +2298,13 @@ Opzioni:
         <source>%1 tricks</source>
         <translation>%1 prese</translation>
     </message>
+    <message>
+        <source>Looking for tables on the local network…</source>
+        <translation>Ricerca dei tavoli sulla rete locale…</translation>
+    </message>
+    <message>
+        <source>No local tables: no Avahi daemon is running</source>
+        <translation>Nessun tavolo sulla rete locale: il demone Avahi non è in esecuzione</translation>
+    </message>
 </context>
 </TS>

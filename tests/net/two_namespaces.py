@@ -2,11 +2,12 @@
 """Two rovagnolo-peer programs in two network namespaces this test makes, joined by a
 veth pair, each with its own home folder: a whole match, and then the faults of a network
 (200 ms +- 50 ms each way, loss, a connection destroyed and a partition in the middle of a
-hand) and a hostile host. Traffic goes only to the
+hand) and a hostile host; and a table announced by DNS-SD in one namespace and found in
+the other, each with an Avahi daemon on a D-Bus of its own. Traffic goes only to the
 addresses inside the two namespaces; every namespace and program it starts, it ends.
 
 usage: two_namespaces.py PEER HOSTILE SCENARIO
-(SCENARIO: match, delay, loss, drop, partition, hostile)
+(SCENARIO: match, delay, loss, drop, partition, hostile, dnssd)
 Exit 77 (skipped) when this machine does not let the test make namespaces."""
 import os
 import re
@@ -88,9 +89,11 @@ def clean_up():
         sh("ip", "netns", "del", ns, check=False)
 
 
-def start(side, args, log):
+def start(side, args, log, bus=None):
     home = tempfile.mkdtemp(prefix="rov-home-%s-" % side)
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=home + "/data", XDG_CONFIG_HOME=home + "/config")
+    if bus:
+        env["DBUS_SYSTEM_BUS_ADDRESS"] = bus
     p = subprocess.Popen(inside(side, *args), stdout=open(log, "w"), stderr=subprocess.STDOUT, env=env)
     started.append(p)
     return p
@@ -194,6 +197,85 @@ def scenario_partition():
         sh(*inside("B", "nft", "delete", "table", "inet", "rovtest"))
     host, guest = play(["--hands", "3", "--pause", "50"], ["--hands", "3", "--pause", "50"], during=cut)
     assert "hand 3:" in host and "hand 3:" in guest
+
+
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=%s</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*"/>
+    <allow receive_sender="*"/>
+  </policy>
+</busconfig>
+"""
+
+AVAHI_CONFIG = """[server]
+host-name=%s
+use-ipv4=yes
+use-ipv6=yes
+allow-interfaces=%s
+enable-dbus=yes
+[wide-area]
+enable-wide-area=no
+[publish]
+publish-hinfo=no
+publish-workstation=no
+"""
+
+
+def avahi(side, link, work):
+    """A D-Bus system bus of this test's own and an Avahi daemon on it, inside the namespace
+    and limited to its end of the link. The daemon's pid file and socket go to a /run of its
+    own (a mount namespace of its own), so two daemons can run on one machine. Gives the
+    bus's address."""
+    bus = "%s/bus%s" % (work, side)
+    open(bus + ".conf", "w").write(BUS_CONFIG % bus)
+    open("%s/avahi%s.conf" % (work, side), "w").write(AVAHI_CONFIG % (TAG + side.lower(), link))
+    daemon(inside(side, "dbus-daemon", "--config-file=" + bus + ".conf", "--nofork"), "%s/dbus%s.log" % (work, side))
+    wait_until(lambda: os.path.exists(bus), 10, "D-Bus socket")
+    address = "unix:path=" + bus
+    run = ("mount -t tmpfs tmpfs /run && mkdir /run/avahi-daemon && DBUS_SYSTEM_BUS_ADDRESS=%s exec avahi-daemon "
+           "--no-drop-root --no-chroot --no-rlimits --no-proc-title -f %s/avahi%s.conf" % (address, work, side))
+    log = "%s/avahi%s.log" % (work, side)
+    daemon(inside(side, "unshare", "-m", "sh", "-c", run), log)
+    wait_until(lambda: "Server startup complete" in open(log).read(), 20, "Avahi daemon in " + side)
+    return address
+
+
+def scenario_dnssd():
+    work = tempfile.mkdtemp(prefix="rov-dnssd-")
+    # With no daemon on the bus, browsing finds nothing and says why.
+    env_none = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS="unix:path=%s/nobus" % work)
+    alone = subprocess.run(inside("B", PEER, "--browse", "1"), capture_output=True, text=True, env=env_none, timeout=30)
+    assert alone.returncode == 0 and "No local tables: no Avahi daemon is running" in alone.stdout, alone.stdout
+    buses = {"A": avahi("A", TAG + "x", work), "B": avahi("B", TAG + "y", work)}
+    hlog, glog, blog = work + "/host.log", work + "/guest.log", work + "/browse.log"
+    h = start("A", [PEER, "--host", "40123", "--seat", "classic", "--name", "Anna", "--address", ADDR["A"],
+                    "--announce", "--hands", "2", "--pause", "200"], hlog, buses["A"])
+    inv = wait_for(hlog, r"^invitation (\S+)$", 30).group(1)
+    wait_for(hlog, r"^announced as Anna$", 30)
+    # The browser in the other namespace finds it through its own daemon, by multicast over the link.
+    b = start("B", [PEER, "--browse", "10"], blog, buses["B"])
+    found = wait_for(blog, r"^table Anna: Anna, (\S+)$", 30).group(1)
+    assert found == inv, (found, inv)
+    text = finish(b, blog, 30)
+    assert re.search(r"^tables 1$", text, re.M), text
+    # The invitation found joins the table, which is then no longer offered (a daemon's cache
+    # may list it for a moment, until the withdrawal reaches it).
+    g = start("B", [PEER, "--join", found, "--seat", "expert", "--name", "Bruno", "--hands", "2"], glog, buses["B"])
+    wait_for(hlog, r"^playing against Bruno$", 30)
+    again = start("B", [PEER, "--browse", "3"], blog, buses["B"])
+    text = finish(again, blog, 30)
+    assert re.search(r"^tables 0$", text, re.M), text
+    host, guest = finish(h, hlog, 120), finish(g, glog, 120)
+    assert h.returncode == 0 and g.returncode == 0, (host[-1500:], guest[-1500:])
+    assert summary(host)[:2] == (2, 2) and summary(guest)[:2] == (2, 2), (host, guest)
+    shutil.rmtree(work)
 
 
 def scenario_hostile():

@@ -2,8 +2,10 @@
 // computer, against another rovagnolo-peer (or a person at the table window).
 // usage: rovagnolo-peer --host [PORT] --seat classic|expert [--name NAME] [--address ADDRESS]
 //        rovagnolo-peer --join INVITATION --seat classic|expert [--name NAME]
-//        with [--hands N] to stop after N hands, [--reconnect SECONDS] (120 by default) and
-//        [--pause MS], a pause after each of its own moves, as a person would take
+//        rovagnolo-peer --browse SECONDS   lists the tables announced on the local network
+//        with [--announce] (the host) to announce the table on the local network, [--hands N]
+//        to stop after N hands, [--reconnect SECONDS] (120 by default) and [--pause MS], a
+//        pause after each of its own moves, as a person would take
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "peer/local_network.h"
 #include "peer/peer_match.h"
 #include "rules/settings_file.h"
 
@@ -23,9 +26,10 @@ namespace {
 int usage(const std::string& why) {
   std::fprintf(stderr,
                "rovagnolo-peer: %s\nusage: rovagnolo-peer --host [PORT] --seat classic|expert [--name NAME] "
-               "[--address ADDRESS] [--hands N] [--reconnect SECONDS] [--pause MS]\n"
+               "[--address ADDRESS] [--announce] [--hands N] [--reconnect SECONDS] [--pause MS]\n"
                "       rovagnolo-peer --join INVITATION --seat classic|expert [--name NAME] [--hands N] "
-               "[--reconnect SECONDS] [--pause MS]\n",
+               "[--reconnect SECONDS] [--pause MS]\n"
+               "       rovagnolo-peer --browse SECONDS\n",
                why.c_str());
   return 2;
 }
@@ -58,8 +62,8 @@ std::string ownAddress() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool host = false, join = false;
-  long port = 0, hands = 0, reconnect = 120, pause = 0;
+  bool host = false, join = false, announce = false;
+  long port = 0, hands = 0, reconnect = 120, pause = 0, browse = 0;
   std::string invitation, seat, name = "Player", address;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -76,6 +80,10 @@ int main(int argc, char** argv) {
       name = argv[++i];
     } else if (a == "--address" && hasValue) {
       address = argv[++i];
+    } else if (a == "--announce") {
+      announce = true;
+    } else if (a == "--browse" && hasValue) {
+      if (!number(argv[++i], 1, 3600, browse)) return usage("--browse takes seconds");
     } else if (a == "--hands" && hasValue) {
       if (!number(argv[++i], 1, 100000, hands)) return usage("--hands takes a number of hands");
     } else if (a == "--pause" && hasValue) {
@@ -86,7 +94,9 @@ int main(int argc, char** argv) {
       return usage("unknown argument " + a);
     }
   }
+  if (browse > 0) return host || join ? usage("--browse stands alone") : peer::browseTables(static_cast<int>(browse));
   if (host == join) return usage("give --host or --join");
+  if (announce && !host) return usage("--announce is for --host");
   if (seat != "classic" && seat != "expert") return usage("--seat is classic or expert");
   if (nameProblem(name) != NameProblem::None) return usage("that name cannot be a player's name");
 
@@ -97,12 +107,15 @@ int main(int argc, char** argv) {
   o.pause = std::chrono::milliseconds(pause);
   std::string error;
   std::unique_ptr<peer::PeerLink> link;
+  std::unique_ptr<peer::Announcement> announcement;
   if (host) {
     link = peer::PeerLink::host(static_cast<int>(port), error);
     if (!link) return std::fprintf(stderr, "rovagnolo-peer: %s\n", error.c_str()), 1;
     const net::Invitation inv{address.empty() ? ownAddress() : address, link->port(),
                               net::fingerprintOf(link->key().pk)};
     std::printf("invitation %s\n", net::formatInvitation(inv).c_str());
+    std::fflush(stdout);
+    if (announce) announcement = peer::announceTable(name, inv.port, inv.fingerprint);
   } else {
     const auto inv = net::parseInvitation(invitation);
     if (!inv) return usage("that is not an invitation");
@@ -116,6 +129,7 @@ int main(int argc, char** argv) {
   link->say = say;
   link->reconnectFor = std::chrono::seconds(reconnect);
   if (!link->open()) return std::fprintf(stderr, "rovagnolo-peer: %s\n", link->problem().c_str()), 1;
+  announcement.reset();  // a table with its guest is no longer offered
   const peer::PeerResult r = peer::playNetworkMatch(*link, host, o, say);
   if (r.hands > 0) std::printf("bytes sent %lld, %lld a hand\n", link->bytesSent(), link->bytesSent() / r.hands);
   std::printf("hands %d, audited %d, refused %d, points %ld vs %ld\n", r.hands, r.audited, r.refused, r.pointsMine,
