@@ -12,6 +12,7 @@
 #include "base/match_state.h"
 #include "base/random_source.h"
 #include "base/result_sheet_port.h"
+#include "base/seat_port.h"
 #include "base/storage.h"
 #include "base/table_port.h"
 #include "base/table_state.h"
@@ -52,6 +53,10 @@ struct Game : MatchState, TableState {
   Storage& storage;
   RandomSource& random;
   expert::Expert& engine;
+
+  // Who decides for player 2 when it is not this program's computer (a person at another
+  // program); none: the computer, as the procedures decide it themselves.
+  SeatPort* seat = nullptr;
 
   // The wall clock in seconds since 1970 (UTC), for the saved match's date; none: 0.
   std::function<std::int64_t()> wallClock;

@@ -81,7 +81,11 @@ Task<> Scelta_Cartaro(Game& g) {
     g.chosenCard = 0;
     g.cutPosition += 1;
     if (g.cutPosition == 33) co_return;  // four tied rounds: the driver shuffles and starts again
-    co_await g.waitUntil([&g] { return g.chosenCard != 0; });
+    if (g.seat && g.turnPlayer == 2)
+      co_await g.seat->cut(g);
+    else
+      co_await g.waitUntil([&g] { return g.chosenCard != 0; });
+    if (g.seat && g.turnPlayer == 1) g.seat->userCut(g, g.chosenCard);
     suona(g);
     const int p = g.turnPlayer;
     placeCard(g, g.chosenCard, g.playerPosX[p], g.playerPosY[p]);

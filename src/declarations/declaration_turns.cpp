@@ -132,6 +132,7 @@ Task<> userAnswersPoker(Game& g) {
 
 Task<> userTurn(Game& g) {
   co_await Scelgo_Dichiarazione(g);
+  if (g.seat) g.seat->userDeclared(g);
   switch (g.declarationCode[2]) {
     case D::None: co_await userDeclares(g); break;
     case D::White:
@@ -175,6 +176,8 @@ Task<> Decido_Dichiarazione(Game& g, int Trn) {
 
   if (Trn == 1)
     co_await userTurn(g);
+  else if (g.seat)
+    co_await g.seat->declarationTurn(g);
   else
     co_await computerTurn(g);
 

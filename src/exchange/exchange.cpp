@@ -20,6 +20,8 @@ void paintCard(Game& g, int c, double x, double y) { g.table.drawCard(c, x, y, g
 // Erases a horizontal mark drawn from x1 to x2 at y, with room for its pen.
 void eraseMark(Game& g, double x1, double x2, double y) { eraseRect(g, x1 - 2, y - 2, x2 + 2, y + 2); }
 
+}  // namespace
+
 Task<> computerExchange(Game& g) {
   ComputerExchange plan;
   if (expertDecides(g))
@@ -45,6 +47,8 @@ Task<> computerExchange(Game& g) {
     co_await g.ritardo(10);
   }
 }
+
+namespace {
 
 Task<> userExchange(Game& g) {
   g.LblOK.visible = true;
@@ -110,10 +114,14 @@ Task<> closePack(Game& g) {
 }  // namespace
 
 Task<> Scambio_Carte(Game& g, int Trn) {
-  if (Trn == 2)
+  if (Trn == 2 && g.seat) {
+    co_await g.seat->exchange(g);
+  } else if (Trn == 2) {
     co_await computerExchange(g);
-  else
+  } else {
     co_await userExchange(g);
+    if (g.seat) g.seat->userExchanged(g);
+  }
   co_await closePack(g);
 }
 

@@ -96,6 +96,14 @@ void startNewMatchState(Game& g) {
   clearTable(g);
 }
 
+// The pack of the next cut or deal: shuffled here, or by the seat with the other program.
+Task<> shufflePack(Game& g) {
+  if (g.seat)
+    co_await g.seat->shuffle(g);
+  else
+    Mescola(g.deck, g.workCards, g.random);
+}
+
 void writeDealFile(Game& g) {
   std::string error;
   if (!g.storage.write(kDealFile, formatDealFile(g.deck), &error))
@@ -169,7 +177,7 @@ Task<> Main(Game& g, std::optional<SavedMatch> resume) {
       g.handNumber = 1;
       g.phase = kDealerChoicePhase;
       do {
-        Mescola(g.deck, g.workCards, g.random);
+        co_await shufflePack(g);
         co_await Scelta_Cartaro(g);
       } while (g.dealer == 0);
     }
@@ -189,7 +197,7 @@ Task<> Main(Game& g, std::optional<SavedMatch> resume) {
             g.trickPoints(p, g.handNumber) = 0;
           }
         } else {
-          Mescola(g.deck, g.workCards, g.random);
+          co_await shufflePack(g);
         }
         clearHandScores(g);
         co_await gioco_imposta(g);

@@ -24,6 +24,7 @@ Task<> userCard(Game& g) {
     if (g.clickRejected != 1) break;
   }
   g.inputLocked = kInputLocked;
+  if (g.seat) g.seat->userPlayed(g, g.chosenCard);
   g.trickCards[1] = g.chosenCard;
   placeCard(g, g.chosenCard, trickLeft(g), userTrickTop(g));
   Ridisegno_Carte(g);
@@ -33,7 +34,10 @@ Task<> userCard(Game& g) {
 Task<> computerCard(Game& g) {
   g.inputLocked = kInputLocked;
   co_await g.ritardo(2);
-  co_await scelgo_carta_da_giocare(g);
+  if (g.seat)
+    co_await g.seat->card(g);
+  else
+    co_await scelgo_carta_da_giocare(g);
   g.trickCards[2] = g.chosenCard;
   placeCard(g, g.chosenCard, trickLeft(g), computerTrickTop(g));
   suona(g);

@@ -185,7 +185,20 @@ Task<> awaitChoice(Game& g, MatchOutcome outcome) {
   applyMenu(g, menuStates(outcome));
   g.replayRequested = kFalse;
 
-  co_await g.waitUntil([&g] { return g.continueRequested || g.newMatchRequested || g.replayRequested; });
+  for (;;) {
+    co_await g.waitUntil([&g] { return g.continueRequested || g.newMatchRequested || g.replayRequested; });
+    if (!g.seat) break;
+    // A person at the other seat is asked before the last hand is replayed.
+    if (g.replayRequested) {
+      bool agreed = false;
+      co_await g.seat->agreeReplay(g, agreed);
+      if (agreed) break;
+      g.replayRequested = kFalse;
+      continue;
+    }
+    g.seat->userContinues(g, g.continueRequested != kFalse);
+    break;
+  }
   if (!g.replayRequested && g.continueRequested && gameOver) {
     g.gameNumber = static_cast<std::uint8_t>(g.gameNumber + 1);
     g.handNumber = 0;
