@@ -165,3 +165,13 @@ endif()
 add_test(NAME e2e.ItalianReadBack
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/italian_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/italian)
 set_tests_properties(e2e.ItalianReadBack PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+
+# The README's pictures of the table against the program's screen in the same state, one test
+# each; a stale picture fails and says how to take it again (tools/retake_pictures.sh).
+foreach(picture deal resize guidance keyboard hint score-strip last-trick expert-straight howto statistics names
+    damaged-file resume italiano italiano-risultato)
+  add_test(NAME e2e.ReadmePicture.${picture}
+    COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/readme_pictures.py $<TARGET_FILE:rovagnolo>
+            ${ROV_E2E_SHOTS}/readme-pictures ${picture})
+  set_tests_properties(e2e.ReadmePicture.${picture} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 PROCESSORS 2)
+endforeach()
