@@ -9,7 +9,8 @@ namespace rov {
 namespace {
 
 struct RankPhrases {
-  const char* to;  // after a straight's length
+  const char* name;  // the card's own rank word: "Queen of Hearts"
+  const char* to;    // after a straight's length
   const char* tris;
   const char* poker;
 };
@@ -17,23 +18,23 @@ struct RankPhrases {
 // By rank number: 1 the Ace, 7..13 Seven..King; the design's own rank words.
 const std::array<RankPhrases, 14> kRankPhrases = [] {
   std::array<RankPhrases, 14> p{};
-  p.fill({"", "", ""});
-  p[1] = {QT_TRANSLATE_NOOP("rov", " to Aces"), QT_TRANSLATE_NOOP("rov", "Tris of Aces"),
-          QT_TRANSLATE_NOOP("rov", "Poker of Aces")};
-  p[7] = {QT_TRANSLATE_NOOP("rov", " to Seven"), QT_TRANSLATE_NOOP("rov", "Tris of Seven"),
-          QT_TRANSLATE_NOOP("rov", "Poker of Seven")};
-  p[8] = {QT_TRANSLATE_NOOP("rov", " to Eight"), QT_TRANSLATE_NOOP("rov", "Tris of Eight"),
-          QT_TRANSLATE_NOOP("rov", "Poker of Eight")};
-  p[9] = {QT_TRANSLATE_NOOP("rov", " to Nine"), QT_TRANSLATE_NOOP("rov", "Tris of Nine"),
-          QT_TRANSLATE_NOOP("rov", "Poker of Nine")};
-  p[10] = {QT_TRANSLATE_NOOP("rov", " to Ten"), QT_TRANSLATE_NOOP("rov", "Tris of Ten"),
-           QT_TRANSLATE_NOOP("rov", "Poker of Ten")};
-  p[11] = {QT_TRANSLATE_NOOP("rov", " to Jack"), QT_TRANSLATE_NOOP("rov", "Tris of Jack"),
-           QT_TRANSLATE_NOOP("rov", "Poker of Jack")};
-  p[12] = {QT_TRANSLATE_NOOP("rov", " to Queen"), QT_TRANSLATE_NOOP("rov", "Tris of Queen"),
-           QT_TRANSLATE_NOOP("rov", "Poker of Queen")};
-  p[13] = {QT_TRANSLATE_NOOP("rov", " to King"), QT_TRANSLATE_NOOP("rov", "Tris of King"),
-           QT_TRANSLATE_NOOP("rov", "Poker of King")};
+  p.fill({"", "", "", ""});
+  p[1] = {QT_TRANSLATE_NOOP("rov", "Ace"), QT_TRANSLATE_NOOP("rov", " to Aces"),
+          QT_TRANSLATE_NOOP("rov", "Tris of Aces"), QT_TRANSLATE_NOOP("rov", "Poker of Aces")};
+  p[7] = {QT_TRANSLATE_NOOP("rov", "Seven"), QT_TRANSLATE_NOOP("rov", " to Seven"),
+          QT_TRANSLATE_NOOP("rov", "Tris of Seven"), QT_TRANSLATE_NOOP("rov", "Poker of Seven")};
+  p[8] = {QT_TRANSLATE_NOOP("rov", "Eight"), QT_TRANSLATE_NOOP("rov", " to Eight"),
+          QT_TRANSLATE_NOOP("rov", "Tris of Eight"), QT_TRANSLATE_NOOP("rov", "Poker of Eight")};
+  p[9] = {QT_TRANSLATE_NOOP("rov", "Nine"), QT_TRANSLATE_NOOP("rov", " to Nine"),
+          QT_TRANSLATE_NOOP("rov", "Tris of Nine"), QT_TRANSLATE_NOOP("rov", "Poker of Nine")};
+  p[10] = {QT_TRANSLATE_NOOP("rov", "Ten"), QT_TRANSLATE_NOOP("rov", " to Ten"),
+           QT_TRANSLATE_NOOP("rov", "Tris of Ten"), QT_TRANSLATE_NOOP("rov", "Poker of Ten")};
+  p[11] = {QT_TRANSLATE_NOOP("rov", "Jack"), QT_TRANSLATE_NOOP("rov", " to Jack"),
+           QT_TRANSLATE_NOOP("rov", "Tris of Jack"), QT_TRANSLATE_NOOP("rov", "Poker of Jack")};
+  p[12] = {QT_TRANSLATE_NOOP("rov", "Queen"), QT_TRANSLATE_NOOP("rov", " to Queen"),
+           QT_TRANSLATE_NOOP("rov", "Tris of Queen"), QT_TRANSLATE_NOOP("rov", "Poker of Queen")};
+  p[13] = {QT_TRANSLATE_NOOP("rov", "King"), QT_TRANSLATE_NOOP("rov", " to King"),
+           QT_TRANSLATE_NOOP("rov", "Tris of King"), QT_TRANSLATE_NOOP("rov", "Poker of King")};
   return p;
 }();
 
@@ -50,7 +51,16 @@ std::string gameName(const Translator& t, int game) {
 }
 
 std::string suitName(const Translator& t, int suit) {
-  return t.translated(suitNames[static_cast<std::size_t>(suit)].data());
+  return suit >= 1 && suit <= 4 ? t.translated(suitNames[static_cast<std::size_t>(suit)].data()) : std::string();
+}
+
+std::string rankName(const Translator& t, CardId card) {
+  return card >= 1 && card <= kCards ? t.translated(phrasesOf(card).name) : std::string();
+}
+
+std::string cardName(const Translator& t, CardId card) {
+  if (card < 1 || card > kCards) return {};
+  return fillPattern(t.translated(QT_TRANSLATE_NOOP("rov", "%1 of %2")), {rankName(t, card), suitName(t, Seme(card))});
 }
 
 std::string withNumber(const Translator& t, const char* pattern, int n) {

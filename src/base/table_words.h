@@ -1,5 +1,5 @@
 // The words the game writes on the table and the result sheet, put together in the
-// user's language: declaration words, the boxes' texts with their numbers and
+// user's language: the cards' names, declaration words, the boxes' texts with their numbers and
 // cards, the names of the three games. With the untranslated words they are the
 // game's English exactly, blanks and all.
 #pragma once
@@ -15,8 +15,12 @@ namespace rov {
 std::string declarationWord(const Translator& t, int code);
 // "Game", "Return game", "Final game" for game 1..3.
 std::string gameName(const Translator& t, int game);
-// "Hearts" .. "Spades" for suit 1..4.
+// "Hearts" .. "Spades" for suit 1..4; "" for no suit.
 std::string suitName(const Translator& t, int suit);
+// A card's rank as its name says it: "Queen" for the Queen of Hearts; "" for no card.
+std::string rankName(const Translator& t, CardId card);
+// "Queen of Hearts"; "" for no card.
+std::string cardName(const Translator& t, CardId card);
 
 // A marked pattern with its %1 filled by the number's digits ("Not enough %1": "Not enough 45").
 std::string withNumber(const Translator& t, const char* pattern, int n);

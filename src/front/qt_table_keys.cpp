@@ -6,10 +6,10 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
-#include <array>
 
 #include "base/card.h"
 #include "base/card_drawing.h"
+#include "base/table_words.h"
 #include "front/qt_table_view.h"
 
 namespace rov {
@@ -53,30 +53,6 @@ std::optional<TableKey> tableKey(const QKeyEvent& e) {
 
 }  // namespace
 
-QString cardName(int card) {
-  if (card < 1 || card > kCards) return {};
-  static const std::array<const char*, 14> ranks = {"",
-                                                    QT_TRANSLATE_NOOP("rov", "Ace"),
-                                                    "",
-                                                    "",
-                                                    "",
-                                                    "",
-                                                    "",
-                                                    QT_TRANSLATE_NOOP("rov", "Seven"),
-                                                    QT_TRANSLATE_NOOP("rov", "Eight"),
-                                                    QT_TRANSLATE_NOOP("rov", "Nine"),
-                                                    QT_TRANSLATE_NOOP("rov", "Ten"),
-                                                    QT_TRANSLATE_NOOP("rov", "Jack"),
-                                                    QT_TRANSLATE_NOOP("rov", "Queen"),
-                                                    QT_TRANSLATE_NOOP("rov", "King")};
-  static const std::array<const char*, 5> suits = {
-      "", QT_TRANSLATE_NOOP("rov", "Hearts"), QT_TRANSLATE_NOOP("rov", "Diamonds"), QT_TRANSLATE_NOOP("rov", "Clubs"),
-      QT_TRANSLATE_NOOP("rov", "Spades")};
-  const CardId c = static_cast<CardId>(card);
-  return QCoreApplication::translate("rov", "%1 of %2")
-      .arg(QCoreApplication::translate("rov", ranks[ValCarta(c)]), QCoreApplication::translate("rov", suits[Seme(c)]));
-}
-
 TableKeys::TableKeys(TableView& view, QListWidget& list) : QObject(&view), view_(view), list_(list) {
   entryFrame_ = new EntryFrame(list.viewport());
 }
@@ -105,7 +81,7 @@ QString TableKeys::spokenName(const Game& g) const {
     case On::Pack: {
       const int c = focusedCard(g, focus_);
       const double rowTop = focus_.on == On::Hand ? userRowY(g) : packRowY(g, focus_.pack);
-      QString name = cardName(c);
+      QString name = QString::fromStdString(cardName(g.table, c));
       if (focus_.on == On::Pack) name = QCoreApplication::translate("rov", "%1, in the pack").arg(name);
       // The word agrees with the card: Italian says "alzata" of a Queen, "alzato" of the others.
       if (liesLifted(g, c, rowTop))

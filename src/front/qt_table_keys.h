@@ -17,9 +17,6 @@ namespace rov {
 
 class TableView;
 
-// "Queen of Hearts", in the user's language.
-QString cardName(int card);
-
 class TableKeys final : public QObject {
  public:
   TableKeys(TableView& view, QListWidget& list);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/card_drawing.h"
+#include "base/table_words.h"
 #include "base/translatable.h"
 #include "declarations/user_input.h"
 #include "rules/hand_scoring.h"
@@ -26,7 +27,7 @@ bool onTable(const Game& g, int c) { return c >= 1 && c <= kCards && g.carta[c].
 // A list of cards: "Ace of Hearts, Seven of Hearts".
 std::string cardList(const Game& g, const std::vector<int>& cards) {
   std::string s;
-  for (int c : cards) s += (s.empty() ? "" : ", ") + spokenCard(c, g.table);
+  for (int c : cards) s += (s.empty() ? "" : ", ") + cardName(g.table, c);
   return s;
 }
 
@@ -46,38 +47,6 @@ std::string spokenDeclaration(const Game& g, const std::string& box) {
 int tricksOf(const NarratedState& s, int p) { return s.taken[static_cast<std::size_t>(p)] / 2; }
 
 }  // namespace
-
-std::string spokenSuit(int suit, const TablePort& table) {
-  static const char* const suits[] = {"", QT_TRANSLATE_NOOP("rov", "Hearts"), QT_TRANSLATE_NOOP("rov", "Diamonds"),
-                                      QT_TRANSLATE_NOOP("rov", "Clubs"), QT_TRANSLATE_NOOP("rov", "Spades")};
-  return suit >= 1 && suit <= 4 ? table.translated(suits[suit]) : std::string();
-}
-
-namespace {
-std::string spokenRank(int rank, const TablePort& table) {
-  static const char* const ranks[] = {"",
-                                      QT_TRANSLATE_NOOP("rov", "Ace"),
-                                      "",
-                                      "",
-                                      "",
-                                      "",
-                                      "",
-                                      QT_TRANSLATE_NOOP("rov", "Seven"),
-                                      QT_TRANSLATE_NOOP("rov", "Eight"),
-                                      QT_TRANSLATE_NOOP("rov", "Nine"),
-                                      QT_TRANSLATE_NOOP("rov", "Ten"),
-                                      QT_TRANSLATE_NOOP("rov", "Jack"),
-                                      QT_TRANSLATE_NOOP("rov", "Queen"),
-                                      QT_TRANSLATE_NOOP("rov", "King")};
-  return rank >= 1 && rank <= 13 && *ranks[rank] ? table.translated(ranks[rank]) : std::string();
-}
-}  // namespace
-
-std::string spokenCard(int card, const TablePort& table) {
-  if (card < 1 || card > kCards) return {};
-  return fillPattern(table.translated(QT_TRANSLATE_NOOP("rov", "%1 of %2")),
-                     {spokenRank(ValCarta(card), table), spokenSuit(Seme(card), table)});
-}
 
 NarratedState narratedState(const Game& g) {
   NarratedState s;
@@ -111,7 +80,7 @@ std::vector<std::string> narrationBetween(const Game& g, const NarratedState& wa
   std::vector<std::string> out;
   for (int p : {2, 1})  // the computer cuts first
     if (now.cut[p] && now.cut[p] != was.cut[p])
-      out.push_back(said(g, QT_TRANSLATE_NOOP("rov", "%1 cuts the %2"), {name(g, p), spokenCard(now.cut[p], g.table)}));
+      out.push_back(said(g, QT_TRANSLATE_NOOP("rov", "%1 cuts the %2"), {name(g, p), cardName(g.table, now.cut[p])}));
   if (now.dealer && now.dealer != was.dealer && now.phase == kDealerChoicePhase)
     out.push_back(said(g, QT_TRANSLATE_NOOP("rov", "%1 deals"), {name(g, now.dealer)}));
   if (now.dealt && !was.dealt)
@@ -144,9 +113,9 @@ std::vector<std::string> narrationBetween(const Game& g, const NarratedState& wa
   for (int p : {int(g.trickLeader), 3 - int(g.trickLeader)}) {
     if (p < 1 || p > 2 || !now.trick[p] || now.trick[p] == was.trick[p]) continue;
     if (p == g.trickLeader)
-      out.push_back(said(g, QT_TRANSLATE_NOOP("rov", "%1 leads %2"), {name(g, p), spokenCard(now.trick[p], g.table)}));
+      out.push_back(said(g, QT_TRANSLATE_NOOP("rov", "%1 leads %2"), {name(g, p), cardName(g.table, now.trick[p])}));
     else
-      out.push_back(said(g, QT_TRANSLATE_NOOP("rov", "%1 plays %2"), {name(g, p), spokenCard(now.trick[p], g.table)}));
+      out.push_back(said(g, QT_TRANSLATE_NOOP("rov", "%1 plays %2"), {name(g, p), cardName(g.table, now.trick[p])}));
   }
   for (int p = 1; p <= 2; ++p) {
     if (now.taken[p] <= was.taken[p]) continue;
@@ -175,7 +144,7 @@ std::string refusalReason(const Game& g, Refused what, int entry) {
     case Refused::Card:
       if (g.phase == kTrickPhase && g.trickLeader == 2 && g.trickCards[2])
         return said(g, QT_TRANSLATE_NOOP("rov", "Refused: you must follow %1"),
-                    {spokenSuit(Seme(g.trickCards[2]), g.table)});
+                    {suitName(g.table, Seme(g.trickCards[2]))});
       return tr(g, QT_TRANSLATE_NOOP("rov", "Refused: not that card now"));
     case Refused::ListEntry:
       if (entry == listPosition(Declaration::White))
@@ -193,10 +162,10 @@ std::string spokenHand(const Game& g) {
     for (int s = 1; s <= 12; ++s) {
       const int c = g.hands[1][s];
       if (!onTable(g, c) || Seme(c) != suit) continue;
-      ranks += (ranks.empty() ? "" : ", ") + spokenRank(ValCarta(c), g.table);
+      ranks += (ranks.empty() ? "" : ", ") + rankName(g.table, c);
       if (liesLifted(g, c, userRowY(g))) ranks += " " + tr(g, QT_TRANSLATE_NOOP("rov", "(raised)"));
     }
-    if (!ranks.empty()) suits += (suits.empty() ? "" : "; ") + spokenSuit(suit, g.table) + ": " + ranks;
+    if (!ranks.empty()) suits += (suits.empty() ? "" : "; ") + suitName(g.table, suit) + ": " + ranks;
   }
   if (suits.empty()) return tr(g, QT_TRANSLATE_NOOP("rov", "Your hand is empty"));
   return said(g, QT_TRANSLATE_NOOP("rov", "Your hand: %1"), {suits});
@@ -213,12 +182,11 @@ std::string spokenTrick(const Game& g) {
     for (int slot = 1; slot <= 12; ++slot) played += g.hands[static_cast<std::size_t>(p)][slot] > kPlayed;
   const int onTheTable = played - g.cardsTaken[1] - g.cardsTaken[2];
   if (onTheTable <= 0) return tr(g, QT_TRANSLATE_NOOP("rov", "The table is empty: the trick is to be led"));
-  s = said(
-      g, QT_TRANSLATE_NOOP("rov", "%1 led %2: %3 to follow"),
-      {name(g, leader), spokenCard(g.trickCards[leader], g.table), spokenSuit(Seme(g.trickCards[leader]), g.table)});
+  s = said(g, QT_TRANSLATE_NOOP("rov", "%1 led %2: %3 to follow"),
+           {name(g, leader), cardName(g.table, g.trickCards[leader]), suitName(g.table, Seme(g.trickCards[leader]))});
   if (onTheTable >= 2)
     s += ". " + said(g, QT_TRANSLATE_NOOP("rov", "%1 played %2"),
-                     {name(g, 3 - leader), spokenCard(g.trickCards[3 - leader], g.table)});
+                     {name(g, 3 - leader), cardName(g.table, g.trickCards[3 - leader])});
   return s;
 }
 
@@ -255,8 +223,8 @@ void Narrator::refused(const Game& g, Refused what, int listPosition) {
 std::string Narrator::lastTrick(const Game& g) const {
   if (!lastTrick_[2]) return tr(g, QT_TRANSLATE_NOOP("rov", "No trick has been taken yet in this hand"));
   return said(g, QT_TRANSLATE_NOOP("rov", "Last trick, taken by %1: %2 %3, %4 %5"),
-              {name(g, lastTrick_[2]), name(g, 1), spokenCard(lastTrick_[0], g.table), name(g, 2),
-               spokenCard(lastTrick_[1], g.table)});
+              {name(g, lastTrick_[2]), name(g, 1), cardName(g.table, lastTrick_[0]), name(g, 2),
+               cardName(g.table, lastTrick_[1])});
 }
 
 }  // namespace rov

@@ -18,11 +18,6 @@
 
 namespace rov {
 
-// "Queen of Hearts", in the user's language (translate: a pattern's translation).
-std::string spokenCard(int card, const TablePort& table);
-// "Hearts".
-std::string spokenSuit(int suit, const TablePort& table);
-
 // What the narrator compares from one look to the next.
 struct NarratedState {
   std::string phase;

@@ -246,10 +246,10 @@ TEST(ItalianTexts, PartsAgreeWithTheirNumbersAndCards) {
   }
 
   // A raised card's word agrees with it.
-  const auto raised = [](CardId c) {
+  const auto raised = [&it](CardId c) {
     return (ValCarta(c) == 12 ? QCoreApplication::translate("rov", "%1, raised", "a Queen")
                               : QCoreApplication::translate("rov", "%1, raised"))
-        .arg(cardName(c))
+        .arg(QString::fromStdString(cardName(it, c)))
         .toStdString();
   };
   EXPECT_EQ(raised(kingOfHearts), "Re di Cuori, alzato");

@@ -15,6 +15,7 @@
 #include <QTranslator>
 
 #include "base/card_drawing.h"
+#include "base/table_words.h"
 #include "exchange/fixed_table.h"
 #include "front/qt_help_menus.h"
 #include "front/qt_result_window.h"
@@ -107,11 +108,11 @@ TEST_F(TableKeysTest, CardsAreNamedInTheUsersLanguage) {
                {22, "Jack of Clubs", "Fante di Fiori"},
                {32, "King of Spades", "Re di Picche"},
                {26, "Seven of Spades", "Sette di Picche"}};
-  for (const auto& n : names) EXPECT_EQ(cardName(n.card).toStdString(), n.english);
+  for (const auto& n : names) EXPECT_EQ(cardName(window, n.card), n.english);
   QTranslator italian;
   ASSERT_TRUE(italian.load(QStringLiteral("rovagnolo_it"), QStringLiteral(ROV_QM_DIR)));
   QCoreApplication::installTranslator(&italian);
-  for (const auto& n : names) EXPECT_EQ(cardName(n.card).toStdString(), n.italian);
+  for (const auto& n : names) EXPECT_EQ(cardName(window, n.card), n.italian);
   press(Qt::Key_Right);
   EXPECT_EQ(spoken(), "Sette di Cuori");
   QCoreApplication::removeTranslator(&italian);
