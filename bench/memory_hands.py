@@ -13,48 +13,27 @@ usage: bench/memory_hands.py PROGRAM EMPTY_WINDOW_PROGRAM [HANDS]
 """
 
 import os
-import subprocess
 import sys
-import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))  # bench_rig adds the real-window rig's folder
 
-import sound_server  # noqa: E402
-from sound_server import SoundServer  # noqa: E402
+from bench_rig import end_all, peak_mib, start_empty_window, start_sound_server  # noqa: E402
 from table_player import LONG, Player  # noqa: E402
-from table_session import RESULT_TITLE, Session, tools_missing, wait_for  # noqa: E402
+from table_session import RESULT_TITLE, Session, wait_for  # noqa: E402
 
 # The fastest game rate and the card sound on.
 SETTINGS = b" 3 \r\n 0 \r\n 1 \r\nPlayer\r\nComputer\r\n"
 
 
-def peak_mib(pid):
-    with open("/proc/%d/status" % pid) as f:
-        for line in f:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1]) / 1024
-    return float("nan")
-
-
 def main(program, empty_program, hands="20"):
-    missing = tools_missing() + sound_server.tools_missing()
-    if missing:
-        print("skipped: not installed: " + ", ".join(missing))
+    server = start_sound_server()
+    if not server:
         return 0
-    server = SoundServer()
-    if not server.start():
-        print("skipped: pulseaudio could not start")
-        server.stop()
-        return 0
-    os.environ["PULSE_SERVER"] = server.env["PULSE_SERVER"]
     s = Session(program, settings=SETTINGS, screen="1920x1080", window_manager=True)
     empty = None
     try:
-        empty = subprocess.Popen([empty_program, "--stay"], env=s.env, stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.DEVNULL)
         # The empty window is maximised over the table: once it is up, the table comes to the front.
-        wait_for("the empty window", lambda: s.xdotool("search", "--onlyvisible", "--class", "empty_window_bench",
-                                                     check=False).split(), LONG, 0.1)
+        empty = start_empty_window(s, empty_program, LONG)
         s.xdotool("windowactivate", "--sync", s.table)
         p = Player(s, log=lambda line: None)
         p.wait_table()
@@ -82,10 +61,7 @@ def main(program, empty_program, hands="20"):
               % (hands, peak_mib(s.proc.pid), peak_mib(empty.pid)))
         return 0
     finally:
-        if empty:
-            sound_server.end(empty)
-        s.stop()
-        server.stop()
+        end_all(empty, s, server)
 
 
 if __name__ == "__main__":
