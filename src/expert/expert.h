@@ -28,7 +28,7 @@ inline Style firstExpert() { return {20, 20, 0, true, false, false, 20}; }
 
 class Expert {
  public:
-  explicit Expert(std::uint64_t seed, Style style = {}) : random_(seed), solver_(18), style_(style) {}
+  explicit Expert(std::uint64_t seed, Style style = {}) : random_(seed), solver_(19), style_(style) {}
   void reseed(std::uint64_t seed) { random_.seed(seed); }
   const Style& style() const { return style_; }
 

@@ -71,22 +71,92 @@ CardSet toCards(std::uint32_t s) {
 
 CardSet groupHeadsOf(CardSet h, CardSet live) { return toCards(groupHeads(toSearch(h), toSearch(live | h))); }
 
-Solver::Solver(int tableBits) : tableBits_(tableBits), mask_((std::uint64_t{1} << tableBits) - 1) { order(); }
+Solver::Solver(int tableBits) : bucketBits_(std::max(tableBits, 13) - 1) { order(); }
 
 void Solver::makeTable() {
-  if (table_.empty()) table_.resize(std::size_t{1} << tableBits_);
+  if (table_.empty()) table_.resize(std::size_t{2} << bucketBits_);
 }
+
+namespace {
+
+// The exact value by tests of one bound each ("at least g tricks?"), each narrowing the
+// range to the value the test returns: a window of one prunes far more than a wide one,
+// and the table's bounds carry from one test to the next.
+template <class Test>
+int narrowed(int most, Test test) {
+  int lo = 0, hi = most, guess = most / 2;
+  while (lo < hi) {
+    const int beta = std::max(guess, lo + 1);
+    guess = test(beta - 1, beta);
+    (guess < beta ? hi : lo) = guess;
+  }
+  return lo;
+}
+
+}  // namespace
 
 int Solver::leaderTricks(CardSet leader, CardSet follower) {
   makeTable();
-  const int n = countOf(leader);
-  return search(toSearch(leader), toSearch(follower), -1, n + 1);
+  const std::uint32_t L = toSearch(leader), F = toSearch(follower);
+  return narrowed(countOf(leader), [&](int alpha, int beta) { return search(L, F, alpha, beta); });
 }
 
 int Solver::leaderTricksAfterLead(CardSet leader, CardSet follower, CardId led) {
   makeTable();
-  const int n = countOf(leader) + 1;
-  return answer(toSearch(leader), toSearch(follower), order().bitOfCard[led], -1, n + 1);
+  const std::uint32_t L = toSearch(leader), F = toSearch(follower);
+  const int b = order().bitOfCard[led];
+  return narrowed(countOf(leader) + 1, [&](int alpha, int beta) { return answer(L, F, b, alpha, beta); });
+}
+
+// A table word holds a whole entry. The hash multiplies the key by an odd number, so no two
+// keys share a hash: its top bits choose the bucket, and its other bits, moved up over the
+// bucket's bits, tell the key from any other of the bucket. Below them: the lower bound, the
+// upper bound and the tricks of the position (never 0, so no word of a position is 0).
+namespace {
+
+constexpr std::uint64_t kHashFactor = 0x9E3779B97F4A7C15ull;
+constexpr int kBoundBits = 4;
+
+}  // namespace
+
+std::uint64_t* Solver::bucketOf(std::uint64_t hash) { return &table_[2 * (hash >> (64 - bucketBits_))]; }
+
+bool Solver::find(std::uint64_t key, Entry& out) {
+  const std::uint64_t hash = key * kHashFactor, tag = hash << bucketBits_;
+  const std::uint64_t fields = (std::uint64_t{1} << bucketBits_) - 1;
+  for (int i = 0; i < 2; ++i) {
+    const std::uint64_t word = bucketOf(hash)[i];
+    if (word == 0 || (word & ~fields) != tag) continue;
+    out.key = key;
+    out.lower = static_cast<std::int8_t>(word & 15);
+    out.upper = static_cast<std::int8_t>(word >> kBoundBits & 15);
+    return true;
+  }
+  return false;
+}
+
+// The first word of a bucket keeps the position of more tricks, whose search cost the most;
+// the second takes any other, so the many small positions never push a large one out.
+void Solver::keep(const Entry& entry) {
+  const std::uint64_t hash = entry.key * kHashFactor, tag = hash << bucketBits_;
+  const std::uint64_t fields = (std::uint64_t{1} << bucketBits_) - 1;
+  const auto tricksOfWord = [](std::uint64_t word) { return static_cast<int>(word >> (2 * kBoundBits) & 15); };
+  const int tricks = std::popcount(entry.key >> 32);
+  const std::uint64_t word = tag | static_cast<std::uint64_t>(tricks) << (2 * kBoundBits) |
+                             static_cast<std::uint64_t>(entry.upper) << kBoundBits |
+                             static_cast<std::uint64_t>(entry.lower);
+  std::uint64_t* b = bucketOf(hash);
+  const auto same = [&](std::uint64_t w) { return w != 0 && (w & ~fields) == tag; };
+  if (same(b[0])) {
+    b[0] = word;
+  } else if (same(b[1]) && tricks < tricksOfWord(b[0])) {
+    b[1] = word;
+  } else if (tricks >= tricksOfWord(b[0])) {
+    if (!same(b[1])) b[1] = b[0];
+    b[0] = word;
+  } else {
+    b[1] = word;
+  }
 }
 
 int tricksOf(Solver& solver, CardSet me, CardSet them, bool leads) {
@@ -99,13 +169,14 @@ int Solver::search(std::uint32_t L, std::uint32_t F, int alpha, int beta) {
   if (n == 0) return 0;
   ++nodes_;
   const std::uint64_t key = (std::uint64_t{L} << 32) | F;
-  Entry& e = table_[(key * 0x9E3779B97F4A7C15ull) >> 40 & mask_];
-  if (e.key == key) {
+  Entry stored{key, 0, static_cast<std::int8_t>(n)};
+  if (Entry e; find(key, e)) {
     if (e.lower >= beta) return e.lower;
     if (e.upper <= alpha) return e.upper;
     if (e.lower == e.upper) return e.lower;
     alpha = std::max(alpha, int(e.lower));
     beta = std::min(beta, int(e.upper));
+    stored = e;
   }
   const int alpha0 = alpha, beta0 = beta;
   int best = -1;
@@ -120,15 +191,13 @@ int Solver::search(std::uint32_t L, std::uint32_t F, int alpha, int beta) {
       if (best >= beta) break;
     }
   }
-  Entry stored{key, 0, static_cast<std::int8_t>(n)};
-  if (e.key == key) stored = e;
   if (best <= alpha0)
     stored.upper = static_cast<std::int8_t>(std::min<int>(stored.upper, best));
   else if (best >= beta0)
     stored.lower = static_cast<std::int8_t>(std::max<int>(stored.lower, best));
   else
     stored.lower = stored.upper = static_cast<std::int8_t>(best);
-  e = stored;
+  keep(stored);
   return best;
 }
 

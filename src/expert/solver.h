@@ -18,9 +18,9 @@ CardSet groupHeadsOf(CardSet h, CardSet live);
 
 class Solver {
  public:
-  // A table of 2^tableBits entries, made at the first search: a program's engine that never
-  // decides costs no memory.
-  explicit Solver(int tableBits = 18);
+  // A table of 2^tableBits entries of 8 bytes (2^13 at the least), made at the first search:
+  // a program's engine that never decides costs no memory.
+  explicit Solver(int tableBits = 19);
 
   // The tricks the leader takes of those left (one per card in each hand; the hands are
   // the same size) when both sides play perfectly.
@@ -31,17 +31,20 @@ class Solver {
   std::uint64_t nodes() const { return nodes_; }
 
  private:
+  // A position as the search reads it: its key (the two hands) and the bounds known.
   struct Entry {
     std::uint64_t key = 0;
     std::int8_t lower = 0, upper = 0;
   };
   void makeTable();
+  std::uint64_t* bucketOf(std::uint64_t hash);  // two words
+  bool find(std::uint64_t key, Entry& out);
+  void keep(const Entry& entry);
   int search(std::uint32_t L, std::uint32_t F, int alpha, int beta);
   int answer(std::uint32_t L, std::uint32_t F, int led, int alpha, int beta);
 
-  int tableBits_;
-  std::vector<Entry> table_;
-  std::uint64_t mask_;
+  int bucketBits_;
+  std::vector<std::uint64_t> table_;
   std::uint64_t nodes_ = 0;
 };
 

@@ -85,6 +85,28 @@ TEST(ExpertSolver, AgreesWithThePlainSearchOnRandomEndings) {
   }
 }
 
+// A table word tells its position from every other of its bucket: a crowded table, whose
+// words are overwritten all the time, gives the same tricks as a roomy one on whole deals.
+TEST(ExpertSolver, CrowdedTableAgreesWithRoomyOne) {
+  std::mt19937_64 random(29);
+  Solver crowded(13), roomy(20);
+  for (int i = 0; i < 60; ++i) {
+    std::array<CardId, 32> pack{};
+    for (int c = 0; c < 32; ++c) pack[c] = c + 1;
+    std::shuffle(pack.begin(), pack.end(), random);
+    CardSet leader = 0, follower = 0;
+    for (int j = 0; j < 12; ++j) {
+      leader |= bitOf(pack[j]);
+      follower |= bitOf(pack[12 + j]);
+    }
+    ASSERT_EQ(crowded.leaderTricks(leader, follower), roomy.leaderTricks(leader, follower)) << i;
+    const CardId led = firstOf(leader);
+    ASSERT_EQ(crowded.leaderTricksAfterLead(leader & ~bitOf(led), follower, led),
+              roomy.leaderTricksAfterLead(leader & ~bitOf(led), follower, led))
+        << i;
+  }
+}
+
 TEST(ExpertSolver, RuleTablesFollowTheGamesRules) {
   const RuleTables& t = ruleTables();
   // The grouping of neighbouring cards is sound only while strength alone decides a trick.
