@@ -44,11 +44,16 @@ inline constexpr RegisteredFile kRegisteredFiles[] = {
     {"rovaset.osv", FileFolder::ProgramData, kMaxUserFileBytes, true, false, false},
     {"music/*.mid", FileFolder::ProgramData, 4 * 1024 * 1024, true, false, false},
     {"carta.wav", FileFolder::ProgramData, 1024 * 1024, true, false, false},
-    // The largest deck Debian ships is 3.3 MB; a link is followed only within the deck's folder.
+    // The largest deck Debian ships is 3.3 MB; a link is followed only within the deck's folder
+    // (linksReadOnlyInside).
     {"index.desktop", FileFolder::CardDeck, 64 * 1024, true, false, false},
     {"*.svg", FileFolder::CardDeck, 16 * 1024 * 1024, true, false, false},
     {"*.svgz", FileFolder::CardDeck, 16 * 1024 * 1024, true, false, false},
 };
+
+// An installed deck is the work of others: a link in its folder is read only when it
+// leads to a file inside that folder, never to the user's other files.
+constexpr bool linksReadOnlyInside(FileFolder folder) { return folder == FileFolder::CardDeck; }
 
 // The bound of an entry, by its name as the table gives it; 0 for none. The audio
 // module, which reads the shipped sounds itself, takes its bounds from here.

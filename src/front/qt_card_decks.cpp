@@ -26,16 +26,6 @@ constexpr std::size_t kMaxUnpackedSvgBytes = 32 * 1024 * 1024;
 // A deck's file by the file rules: a plain file within its bound, read without blocking,
 // and never through a link that leads out of the deck's folder.
 std::optional<std::string> readDeckFile(const QString& folder, const QString& name, QString* reason) {
-  const QString path = QDir(folder).filePath(name);
-  const QFileInfo info(path);
-  if (info.isSymLink()) {
-    const QString target = info.canonicalFilePath();
-    const QString inside = QFileInfo(folder).canonicalFilePath() + '/';
-    if (target.isEmpty() || !target.startsWith(inside)) {
-      *reason = QCoreApplication::translate("rov", "%1 is a link out of the deck's folder").arg(path);
-      return std::nullopt;
-    }
-  }
   FileStorage storage(folder, FileFolder::CardDeck);
   std::string error;
   auto bytes = storage.read(name.toStdString(), &error);

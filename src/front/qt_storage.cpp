@@ -235,6 +235,14 @@ std::optional<std::string> FileStorage::read(const std::string& name, std::strin
     return failed(QCoreApplication::translate("rov", "cannot read %1: %2").arg(file, systemError(code)));
   };
 
+  if (linksReadOnlyInside(kind_)) {
+    const QFileInfo info(file);
+    if (info.isSymLink()) {
+      const QString target = info.canonicalFilePath();
+      if (target.isEmpty() || !target.startsWith(QFileInfo(folder_).canonicalFilePath() + QLatin1Char('/')))
+        return failed(QCoreApplication::translate("rov", "%1 is a link out of the deck's folder").arg(file));
+    }
+  }
   // Looked at before opening, so that no pipe or device is ever opened, and again
   // on what was opened, in case the name changed hands in between.
   struct stat st {};

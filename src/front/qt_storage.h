@@ -24,8 +24,8 @@ class FileStorage final : public Storage {
   // flushed to the disk and then renamed over it: a full disk or a kill at any step
   // leaves the old file whole.
   bool write(const std::string& name, const std::string& bytes, std::string* error = nullptr) override;
-  // Only a plain file (a link to one is followed) is read, never blocking, and
-  // only up to its registered bound.
+  // Only a plain file (a link to one is followed; in a deck's folder only to a file
+  // inside it) is read, never blocking, and only up to its registered bound.
   std::optional<std::string> read(const std::string& name, std::string* error = nullptr) const override;
   bool exists(const std::string& name) const override;
   // A link is removed or moved itself, never its target; anything but a plain file or a

@@ -84,6 +84,7 @@ struct HostileCase {
   Read read;
   const char* readReason;  // part of the refusal's reason
   bool writeTaken;         // a write of a written file goes through
+  bool leadsOut = false;   // a link out of the folder: refused where links are read only inside it
 };
 
 const std::string kText = "kept bytes\r\n";
@@ -95,11 +96,11 @@ TEST(FileRegistry, EveryFileHoldsItsGroundAgainstEveryHostileCase) {
        Read::Refused, "named pipe", false},
       {"a link out of the folder to the user's notes",
        [](const Place& p) { return put(p.other("notes"), kText) && QFile::link(p.other("notes"), p.path()); },
-       Read::Bytes, nullptr, false},
+       Read::Bytes, nullptr, false, true},
       {"a link to a device", [](const Place& p) { return QFile::link("/dev/zero", p.path()); }, Read::Refused, "device",
-       false},
+       false, true},
       {"a dangling link", [](const Place& p) { return QFile::link(p.other("gone"), p.path()); }, Read::Refused,
-       "does not exist", false},
+       "does not exist", false, true},
       {"a folder", [](const Place& p) { return QDir().mkdir(p.path()); }, Read::Refused, "folder", false},
       {"a 1 GiB sparse file",
        [](const Place& p) {
@@ -135,15 +136,18 @@ TEST(FileRegistry, EveryFileHoldsItsGroundAgainstEveryHostileCase) {
       const std::string notesBefore = snapshot(p.other("notes"));
       FileStorage storage = p.storage();
 
+      const bool refusedOut = c.leadsOut && linksReadOnlyInside(entry.folder);
+      const Read expected = refusedOut ? Read::Refused : c.read;
+      const char* reason = refusedOut ? "is a link out of the deck's folder" : c.readReason;
       std::string error;
       const auto read = storage.read(p.name, &error);
-      if (c.read == Read::Bytes) {
+      if (expected == Read::Bytes) {
         ASSERT_TRUE(read) << error;
         const QFileInfo info(p.path());
         EXPECT_EQ(*read, bytesOf(info.isSymLink() ? info.symLinkTarget() : p.path()));  // byte for byte, no more
       } else {
         EXPECT_FALSE(read);
-        EXPECT_NE(error.find(c.readReason), std::string::npos) << error;
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
       }
       EXPECT_EQ(snapshot(p.path()), before) << "reading changes nothing";
 
