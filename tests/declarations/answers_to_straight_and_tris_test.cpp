@@ -3,55 +3,32 @@
 // shown cards and honours of each answer.
 #include <gtest/gtest.h>
 
-#include "declaration_scene.h"
 #include "declarations/computer_decisions.h"
+#include "support/declaration_scene.h"
 
 namespace rov::test {
 namespace {
 
-struct Boxes {
-  int honors1, honors2;
-  std::string player1, point1, point2;
-  int beeps;
-};
-
 // The user deals; the computer has declared with `declare`; the user makes the attempts.
 struct Answer {
   Answer(const std::vector<int>& computer, const std::vector<int>& user, const std::function<void(Game&)>& declare,
-         const std::vector<Attempt>& attempts) {
-    dealHands(t.game, 1, computer, user);
-    Dichiaro(t.game, 2);
-    declare(t.game);
-    computerText = t.game.TxtPlayer[2].text;
-    script.play(t, attempts);
-    seen.watch(t);
-    Task<> task = oneTurn(t.game, 1);
-    outcome = t.waiter.run(task);
-  }
+         const std::vector<Attempt>& attempts)
+      : run(
+            computer, user, attempts, [](Game& g) { return oneTurn(g, 1); },
+            [&](Game& g) {
+              Dichiaro(g, 2);
+              declare(g);
+              computerText = g.TxtPlayer[2].text;
+            }) {}
   void expect(const Boxes& b, const std::set<int>& shown, const char* name) const {
-    const Game& g = t.game;
-    EXPECT_EQ(outcome, VirtualWaiter::Outcome::Finished) << name << ": " << t.waiter.stallReason;
-    EXPECT_TRUE(script.done()) << name << ": attempts left over";
-    EXPECT_EQ(g.honorPoints[1], b.honors1) << name;
-    EXPECT_EQ(g.honorPoints[2], b.honors2) << name;
-    EXPECT_EQ(g.TxtPlayer[1].text, b.player1) << name;
-    EXPECT_EQ(g.TxtPoint[1].text, b.point1) << name;
-    EXPECT_EQ(g.TxtPoint[2].text, b.point2) << name;
-    EXPECT_EQ(t.table.beeps, b.beeps) << name;
-    EXPECT_EQ(t.table.flashedEntries.size(), std::size_t(b.beeps)) << name;
-    EXPECT_EQ(shownComputerCards(seen), shown) << name;
-    // A refused answer puts the raised cards back into the row before the list comes again.
-    if (b.beeps) {
-      ASSERT_EQ(script.rowTopsAtList->size(), std::size_t(b.beeps + 1)) << name;
-      EXPECT_TRUE(script.rowTopsAtList->back().empty()) << name;
-    }
+    run.expectEnded(name);
+    run.expectBoxes(b, name);
+    EXPECT_EQ(shownComputerCards(run.seen), shown) << name;
+    run.expectCardsBackAfterRefusals(b.beeps, name);
   }
 
-  TestGame t;
-  Script script;
-  SeenCards seen;
-  std::string computerText;
-  VirtualWaiter::Outcome outcome{};
+  std::string computerText;  // before the run: it fills it
+  DeclarationRun run;
 };
 
 std::vector<int> run(int suit, int from, int to) {
@@ -145,7 +122,7 @@ TEST(AnswersToTheComputersTris, OkAndShowWithTheBoxesOfTheComputersOwnAnswers) {
     const Answer a(
         kComputerTris, kUserSets, [](Game& g) { declareTris(g, card(Queen, 1)); }, c.attempts);
     EXPECT_EQ(a.computerText, "Tris of Queen") << c.name;
-    EXPECT_EQ(a.t.game.honorPoints[2] + a.t.game.honorPoints[1], c.boxes.honors1 + c.boxes.honors2) << c.name;
+    EXPECT_EQ(a.run.t.game.honorPoints[2] + a.run.t.game.honorPoints[1], c.boxes.honors1 + c.boxes.honors2) << c.name;
     a.expect(c.boxes, {card(Queen, 1), card(Queen, 2), card(Queen, 3)}, c.name);
   }
 }

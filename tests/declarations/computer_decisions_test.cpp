@@ -2,8 +2,8 @@
 // what it declares first and how it answers the user's suit sum, straight and set.
 #include <gtest/gtest.h>
 
-#include "declaration_scene.h"
 #include "declarations/computer_decisions.h"
+#include "support/declaration_scene.h"
 
 namespace rov::test {
 namespace {

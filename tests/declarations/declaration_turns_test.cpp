@@ -2,8 +2,8 @@
 // user's answers to the computer's suit sum and poker, and the "White" answers.
 #include <gtest/gtest.h>
 
-#include "declaration_scene.h"
 #include "rules/combinations.h"
+#include "support/declaration_scene.h"
 
 namespace rov::test {
 namespace {
@@ -18,47 +18,8 @@ const std::vector<int> kUserSum = {card(Seven, 2), card(Eight, 2), card(Nine, 2)
                                    card(Queen, 4), card(King, 4),  card(Ace, 4),  card(Ace, 3)};
 const std::vector<int> kHearts = {card(King, 1), card(Queen, 1), card(Jack, 1), card(Eight, 1), card(Seven, 1)};
 
-// What the boxes and the honours show once the turns are over.
-struct Boxes {
-  int honors1, honors2;
-  std::string player1, point1, point2;
-  int beeps;
-};
-
-// Both turns from the given hands (the user deals), the user making the attempts at the list.
-struct BothTurns {
-  BothTurns(const std::vector<int>& computer, const std::vector<int>& user, const std::vector<Attempt>& attempts) {
-    dealHands(t.game, 1, computer, user);
-    script.play(t, attempts);
-    seen.watch(t);
-    Task<> task = bothTurns(t.game);
-    outcome = t.waiter.run(task);
-  }
-  void expectEnded(const char* name) const {
-    EXPECT_EQ(outcome, VirtualWaiter::Outcome::Finished) << name << ": " << t.waiter.stallReason;
-    EXPECT_TRUE(script.done()) << name << ": attempts left over";
-  }
-  void expectBoxes(const Boxes& b, const char* name) const {
-    const Game& g = t.game;
-    EXPECT_EQ(g.honorPoints[1], b.honors1) << name;
-    EXPECT_EQ(g.honorPoints[2], b.honors2) << name;
-    EXPECT_EQ(g.TxtPlayer[1].text, b.player1) << name;
-    EXPECT_EQ(g.TxtPoint[1].text, b.point1) << name;
-    EXPECT_EQ(g.TxtPoint[2].text, b.point2) << name;
-    EXPECT_EQ(t.table.beeps, b.beeps) << name;
-    // A refusal is seen too: the chosen entry flashes, or the shown cards do, back in the row.
-    EXPECT_EQ(t.table.flashedEntries.size() + (t.table.flashedAreas.empty() ? 0 : 1), std::size_t(b.beeps)) << name;
-    for (const auto& a : t.table.flashedAreas) EXPECT_DOUBLE_EQ(a[1], userRowY(g)) << name;
-  }
-
-  TestGame t;
-  Script script;
-  SeenCards seen;
-  VirtualWaiter::Outcome outcome{};
-};
-
 TEST(DeclarationTurns, TheBoxesStandAtTheCentreLineAndEveryTurnEndsWithTheTableTidied) {
-  const BothTurns run(kComputerSum, kUserSum, {{{}, D::Ok}});
+  const DeclarationRun run(kComputerSum, kUserSum, {{{}, D::Ok}}, bothTurns);
   run.expectEnded("Ok");
   const TestGame& t = run.t;
   const Game& g = t.game;
@@ -110,15 +71,11 @@ TEST(DeclarationTurns, TheUsersAnswersToTheComputersSuitSum) {
        true},
   };
   for (const Case& c : cases) {
-    const BothTurns run(kComputerSum, kUserSum, c.attempts);
+    const DeclarationRun run(kComputerSum, kUserSum, c.attempts, bothTurns);
     run.expectEnded(c.name);
     run.expectBoxes(c.boxes, c.name);
     EXPECT_EQ(shownComputerCards(run.seen).empty(), !c.heartsShown) << c.name;
-    // A refused sum puts the raised cards back into the row before the list comes again.
-    if (c.boxes.beeps) {
-      ASSERT_EQ(run.script.rowTopsAtList->size(), 2u) << c.name;
-      EXPECT_TRUE(run.script.rowTopsAtList->at(1).empty()) << c.name;
-    }
+    run.expectCardsBackAfterRefusals(c.boxes.beeps, c.name);
   }
 }
 
@@ -147,7 +104,7 @@ TEST(DeclarationTurns, TheUsersAnswersToTheComputersPoker) {
       {"Show with a poker of lower value", {{four(Nine), D::Show}}, {0, 14, "", "", "", 0}},
   };
   for (const Case& c : cases) {
-    const BothTurns run(kComputerPoker, kUserPoker, c.attempts);
+    const DeclarationRun run(kComputerPoker, kUserPoker, c.attempts, bothTurns);
     run.expectEnded(c.name);
     EXPECT_EQ(run.t.game.TxtPlayer[2].text, "Poker of King") << c.name;
     run.expectBoxes(c.boxes, c.name);

@@ -7,11 +7,11 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "declaration_scene.h"
 #include "expert/expert.h"
 #include "front/qt_surface.h"
 #include "front/qt_table_view.h"
 #include "front/qt_table_window.h"
+#include "support/declaration_scene.h"
 
 namespace rov::test {
 namespace {

@@ -2,7 +2,7 @@
 // which raised cards and entries are refused with a beep before the list comes again.
 #include <gtest/gtest.h>
 
-#include "declaration_scene.h"
+#include "support/declaration_scene.h"
 
 namespace rov::test {
 namespace {

@@ -26,36 +26,20 @@
 #include "options/guidance_option.h"
 #include "rules/statistics_file.h"
 #include "scoring/match_keeping.h"
+#include "support/file_snapshot.h"
 
 namespace rov {
 namespace {
+
+using test::bytesOf;
+using test::putFile;
+using test::snapshot;
 
 // A name the entry stands for ("music/*.mid" stands for any piece).
 std::string sampleName(const RegisteredFile& f) {
   std::string name(f.name);
   if (const auto star = name.find('*'); star != std::string::npos) name.replace(star, 1, "piece");
   return name;
-}
-
-bool put(const QString& path, const std::string& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-}
-
-std::string bytesOf(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(unreadable)");
-}
-
-// What stands at a path, to see that it was left alone.
-std::string snapshot(const QString& path) {
-  struct stat st {};
-  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return "nothing";
-  if (S_ISLNK(st.st_mode)) return "link to " + QFileInfo(path).symLinkTarget().toStdString();
-  if (S_ISFIFO(st.st_mode)) return "pipe";
-  if (S_ISDIR(st.st_mode)) return "folder";
-  if (st.st_size > 65536) return "file of " + std::to_string(st.st_size) + " bytes";
-  return "file: " + bytesOf(path);
 }
 
 // A file's folder for the test, with the user's other files beside it.
@@ -90,12 +74,14 @@ struct HostileCase {
 const std::string kText = "kept bytes\r\n";
 
 TEST(FileRegistry, EveryFileHoldsItsGroundAgainstEveryHostileCase) {
-  const auto sized = [](std::size_t n) { return [n](const Place& p) { return put(p.path(), std::string(n, 'x')); }; };
+  const auto sized = [](std::size_t n) {
+    return [n](const Place& p) { return putFile(p.path(), std::string(n, 'x')); };
+  };
   const std::vector<HostileCase> cases = {
       {"a named pipe", [](const Place& p) { return ::mkfifo(QFile::encodeName(p.path()).constData(), 0600) == 0; },
        Read::Refused, "named pipe", false},
       {"a link out of the folder to the user's notes",
-       [](const Place& p) { return put(p.other("notes"), kText) && QFile::link(p.other("notes"), p.path()); },
+       [](const Place& p) { return putFile(p.other("notes"), kText) && QFile::link(p.other("notes"), p.path()); },
        Read::Bytes, nullptr, false, true},
       {"a link to a device", [](const Place& p) { return QFile::link("/dev/zero", p.path()); }, Read::Refused, "device",
        false, true},
@@ -111,14 +97,14 @@ TEST(FileRegistry, EveryFileHoldsItsGroundAgainstEveryHostileCase) {
       {"a byte past its bound", nullptr, Read::Refused, "longer than", true},
       {"its bound exactly", nullptr, Read::Bytes, nullptr, true},
       {"an empty file", sized(0), Read::Bytes, nullptr, true},
-      {"a byte-order mark", [](const Place& p) { return put(p.path(), "\xEF\xBB\xBF" + kText); }, Read::Bytes, nullptr,
-       true},
-      {"LF CR line ends", [](const Place& p) { return put(p.path(), "kept\n\rbytes\n\r"); }, Read::Bytes, nullptr,
+      {"a byte-order mark", [](const Place& p) { return putFile(p.path(), "\xEF\xBB\xBF" + kText); }, Read::Bytes,
+       nullptr, true},
+      {"LF CR line ends", [](const Place& p) { return putFile(p.path(), "kept\n\rbytes\n\r"); }, Read::Bytes, nullptr,
        true},
       {"a link inside the folder",
        [](const Place& p) {
          const QString beside = p.path() + ".mine";
-         return put(beside, kText) && QFile::link(beside, p.path());
+         return putFile(beside, kText) && QFile::link(beside, p.path());
        },
        Read::Bytes, nullptr, true},
   };
@@ -130,7 +116,7 @@ TEST(FileRegistry, EveryFileHoldsItsGroundAgainstEveryHostileCase) {
       const std::size_t bound = entry.maxBytes;
       std::function<bool(const Place&)> make = c.make;
       if (!make)
-        make = [&](const Place& q) { return put(q.path(), std::string(bound + (c.read == Read::Refused), 'x')); };
+        make = [&](const Place& q) { return putFile(q.path(), std::string(bound + (c.read == Read::Refused), 'x')); };
       ASSERT_TRUE(make(p));
       const std::string before = snapshot(p.path());
       const std::string notesBefore = snapshot(p.other("notes"));
@@ -183,7 +169,7 @@ TEST(FileRegistry, AFileWithoutTheRightToReadItIsRefusedWithItsReason) {
   for (const RegisteredFile& entry : kRegisteredFiles) {
     SCOPED_TRACE(std::string(entry.name));
     Place p(entry);
-    ASSERT_TRUE(put(p.path(), kText));
+    ASSERT_TRUE(putFile(p.path(), kText));
     ASSERT_TRUE(QFile::setPermissions(p.path(), QFileDevice::WriteOwner));
     const auto refused = [&p] {
       std::string error;
@@ -214,7 +200,7 @@ TEST(FileRegistry, AWriteKilledAtAnyStepLeavesTheOldFileOrTheNewOneWhole) {
     for (const Step killedAt : {Step::Created, Step::Written, Step::Synced, Step::Renamed}) {
       SCOPED_TRACE(std::string(entry.name) + ", killed at step " + std::to_string(int(killedAt)));
       Place p(entry);
-      ASSERT_TRUE(put(p.path(), kText));
+      ASSERT_TRUE(putFile(p.path(), kText));
       const std::string fresh(entry.maxBytes, 'n');  // as long as the file may be
       const pid_t child = ::fork();
       ASSERT_GE(child, 0);
@@ -252,7 +238,7 @@ TEST(FileRegistry, AFullDiskDuringAWriteLeavesTheOldFileWhole) {
       QByteArray where;
       ~Unmount() { ::umount2(where.constData(), MNT_DETACH); }
     } unmount{where};
-    ASSERT_TRUE(put(p.path(), kText));
+    ASSERT_TRUE(putFile(p.path(), kText));
     // Fill what is left.
     {
       QFile filler(QDir(p.folder).filePath("filler"));

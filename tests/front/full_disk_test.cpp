@@ -16,11 +16,14 @@
 #include "expert/expert.h"
 #include "front/qt_storage.h"
 #include "options/options.h"
+#include "support/file_snapshot.h"
 #include "support/headless_table.h"
 #include "support/virtual_waiter.h"
 
 namespace rov {
 namespace {
+
+using test::bytesOf;
 
 constexpr int kPage = 4096;
 
@@ -55,11 +58,6 @@ void fill(const QString& path, int spare) {
   }
   filler.close();
   QFile::resize(path, filler.size() - qint64(spare) * kPage);
-}
-
-std::string bytesOf(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(unreadable)");
 }
 
 TEST(FullDisk, AWriteThatDoesNotFitLeavesTheOldFileWholeAndSaysSo) {

@@ -19,11 +19,16 @@
 #include "options/options.h"
 #include "rules/deal_file.h"
 #include "support/dev_zero.h"
+#include "support/file_snapshot.h"
 #include "support/headless_table.h"
 #include "support/virtual_waiter.h"
 
 namespace rov {
 namespace {
+
+using test::bytesOf;
+using test::putFile;
+using test::snapshot;
 
 enum class Kind {
   Text,          // a plain file holding the text
@@ -78,39 +83,13 @@ std::string lfCr(std::string text) {
   return text;
 }
 
-bool write(const QString& path, const std::string& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-}
-
-std::string bytesOf(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(unreadable)");
-}
-
-// What stands at a path, to see that it was left alone: its kind, where a link
-// goes, and a plain file's bytes (or, past 64 KiB, its size).
-std::string snapshot(const QString& path) {
-  struct stat st {};
-  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return "nothing";
-  if (S_ISLNK(st.st_mode)) {
-    const QString target = QFileInfo(path).symLinkTarget();
-    return "link to " + target.toStdString() + ": " + snapshot(target);
-  }
-  if (S_ISFIFO(st.st_mode)) return "pipe";
-  if (S_ISDIR(st.st_mode)) return "folder";
-  if (S_ISCHR(st.st_mode)) return "device";
-  if (st.st_size > 65536) return "file of " + std::to_string(st.st_size) + " bytes";
-  return "file: " + bytesOf(path);
-}
-
 // Makes the odd thing under `name` in `folder`; `outside` is a folder of the user's other files.
 void make(const OddFile& c, const std::string& text, const QString& folder, const QString& outside, const char* name) {
   const QString path = QDir(folder).filePath(name);
   const QString elsewhere = QDir(outside).filePath(QStringLiteral("notes-") + name);
   const QString beside = QDir(folder).filePath(QStringLiteral("kept-") + name);
   switch (c.kind) {
-    case Kind::Text: ASSERT_TRUE(write(path, text)); break;
+    case Kind::Text: ASSERT_TRUE(putFile(path, text)); break;
     case Kind::NamedPipe: ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
     case Kind::DeviceLink: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); break;
     case Kind::HugeFile: {
@@ -118,8 +97,8 @@ void make(const OddFile& c, const std::string& text, const QString& folder, cons
       ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(qint64(1) << 30));
       break;
     }
-    case Kind::LinkOut: ASSERT_TRUE(write(elsewhere, text) && QFile::link(elsewhere, path)); break;
-    case Kind::LinkIn: ASSERT_TRUE(write(beside, text) && QFile::link(beside, path)); break;
+    case Kind::LinkOut: ASSERT_TRUE(putFile(elsewhere, text) && QFile::link(elsewhere, path)); break;
+    case Kind::LinkIn: ASSERT_TRUE(putFile(beside, text) && QFile::link(beside, path)); break;
     case Kind::DanglingLink: ASSERT_TRUE(QFile::link(QDir(outside).filePath("gone"), path)); break;
     case Kind::Folder: ASSERT_TRUE(QDir(folder).mkdir(name)); break;
   }
@@ -241,7 +220,7 @@ TEST(OddFiles, NothingOutsideTheFolderIsWrittenThroughALink) {
   QTemporaryDir home;
   const QString folder = home.filePath("Rovagnolo"), notes = home.filePath("notes.txt");
   ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(write(notes, kGood));
+  ASSERT_TRUE(putFile(notes, kGood));
   ASSERT_TRUE(QFile::link(notes, QDir(folder).filePath(kSettingsFile)));
   FolderGame t(folder);
   Set_Read(t.g);

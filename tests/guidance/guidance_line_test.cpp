@@ -6,8 +6,8 @@
 #include <functional>
 #include <set>
 
-#include "declarations/declaration_scene.h"
 #include "guidance/guidance_line.h"
+#include "support/declaration_scene.h"
 
 namespace rov::test {
 namespace {

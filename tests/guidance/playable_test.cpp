@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <random>
 
-#include "declarations/declaration_scene.h"
 #include "guidance/playable.h"
+#include "support/declaration_scene.h"
 
 namespace rov::test {
 namespace {

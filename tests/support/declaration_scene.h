@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -99,6 +100,54 @@ struct Script {
 
 // The cards laid face up in the computer's row at some moment of the run.
 inline std::set<int> shownComputerCards(const SeenCards& seen) { return seen.atTop(kComputerRowY); }
+
+// What the boxes and the honours show once the turns are over.
+struct Boxes {
+  int honors1, honors2;
+  std::string player1, point1, point2;
+  int beeps;
+};
+
+// A scene run to its end: the user deals the hands, `before` sets what stands declared
+// already, and `turns` runs with the user making the attempts at the list.
+struct DeclarationRun {
+  DeclarationRun(const std::vector<int>& computer, const std::vector<int>& user, const std::vector<Attempt>& attempts,
+                 const std::function<Task<>(Game&)>& turns, const std::function<void(Game&)>& before = {}) {
+    dealHands(t.game, 1, computer, user);
+    if (before) before(t.game);
+    script.play(t, attempts);
+    seen.watch(t);
+    Task<> task = turns(t.game);
+    outcome = t.waiter.run(task);
+  }
+  void expectEnded(const char* name) const {
+    EXPECT_EQ(outcome, VirtualWaiter::Outcome::Finished) << name << ": " << t.waiter.stallReason;
+    EXPECT_TRUE(script.done()) << name << ": attempts left over";
+  }
+  void expectBoxes(const Boxes& b, const char* name) const {
+    const Game& g = t.game;
+    EXPECT_EQ(g.honorPoints[1], b.honors1) << name;
+    EXPECT_EQ(g.honorPoints[2], b.honors2) << name;
+    EXPECT_EQ(g.TxtPlayer[1].text, b.player1) << name;
+    EXPECT_EQ(g.TxtPoint[1].text, b.point1) << name;
+    EXPECT_EQ(g.TxtPoint[2].text, b.point2) << name;
+    EXPECT_EQ(t.table.beeps, b.beeps) << name;
+    // A refusal is seen too: the chosen entry flashes, or the shown cards do, back in the row.
+    EXPECT_EQ(t.table.flashedEntries.size() + (t.table.flashedAreas.empty() ? 0 : 1), std::size_t(b.beeps)) << name;
+    for (const auto& a : t.table.flashedAreas) EXPECT_DOUBLE_EQ(a[1], userRowY(g)) << name;
+  }
+  // Each refused answer put the raised cards back into the row before the list came again.
+  void expectCardsBackAfterRefusals(int refusals, const char* name) const {
+    if (!refusals) return;
+    ASSERT_EQ(script.rowTopsAtList->size(), std::size_t(refusals + 1)) << name;
+    EXPECT_TRUE(script.rowTopsAtList->back().empty()) << name;
+  }
+
+  TestGame t;
+  Script script;
+  SeenCards seen;
+  VirtualWaiter::Outcome outcome{};
+};
 
 inline int countTempo(const TestGame& t, double tempo) {
   const auto tempi = pauseTempi(t);
