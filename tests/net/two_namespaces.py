@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Two rovagnolo-peer programs in two network namespaces this test makes, joined by a
 veth pair, each with its own home folder: a whole match, and then the faults of a network
-(200 ms +- 50 ms each way, loss, a connection destroyed and a partition in the middle of a
-hand) and a hostile host; and a table announced by DNS-SD in one namespace and found in
+(200 ms +- 50 ms each way, loss, a connection destroyed, a partition in the middle of a
+hand and one in the middle of the exchange after "White") and a hostile host; and a table announced by DNS-SD in one namespace and found in
 the other, each with an Avahi daemon on a D-Bus of its own. Traffic goes only to the
 addresses inside the two namespaces; every namespace and program it starts, it ends.
 
 usage: two_namespaces.py PEER HOSTILE SCENARIO
-(SCENARIO: match, delay, loss, drop, partition, hostile, dnssd)
+(SCENARIO: match, delay, loss, drop, partition, exchange, hostile, dnssd)
 Exit 77 (skipped) when this machine does not let the test make namespaces."""
 import os
 import re
@@ -276,6 +276,51 @@ def scenario_dnssd():
     assert h.returncode == 0 and g.returncode == 0, (host[-1500:], guest[-1500:])
     assert summary(host)[:2] == (2, 2) and summary(guest)[:2] == (2, 2), (host, guest)
     shutil.rmtree(work)
+
+
+# A known deal: each program fixes its own shuffle, the guest's leaving the host's order as it
+# is. The leader's twelve cards (positions 1..12) are the Aces, Sevens, Eights and Nines of three
+# suits: no Jack, Queen or King, and no poker, so the leader declares "White" and exchanges in
+# every hand. The first two positions also decide the cut, Ace against Seven.
+WHITE_DEAL = [1, 2, 3, 4, 9, 10, 11, 12, 17, 18, 19, 20] + [c for c in range(1, 33) if c % 8 in (5, 6, 7, 0)
+                                                              and c < 25] + list(range(25, 33))
+IDENTITY = list(range(1, 33))
+
+
+def order(cards):
+    return ",".join(str(c) for c in cards)
+
+
+def scenario_exchange():
+    # The link is cut for 30 s while the "White" player exchanges (its exchange goes out into the
+    # partition): nothing moves meanwhile, then play goes on where it stopped and every hand is
+    # audited on both sides.
+    assert sorted(WHITE_DEAL) == IDENTITY
+    def cut(hlog, glog):
+        m = wait_for_either(hlog, glog, r"^exchange by (\w+)$", 60)
+        nft("B", "meta l4proto tcp drop")
+        time.sleep(30)
+        for log in (hlog, glog):
+            text = open(log).read()
+            assert "hand 1:" not in text and "hands " not in text, text[-1500:]
+        sh(*inside("B", "nft", "delete", "table", "inet", "rovtest"))
+        return m
+    host, guest = play(["--hands", "2", "--exchange-pause", "2000", "--own-order", order(WHITE_DEAL)],
+                       ["--hands", "2", "--exchange-pause", "2000", "--own-order", order(IDENTITY)], during=cut)
+    for text in (host, guest):
+        assert text.count("exchange by ") == 1 and "hand 2:" in text, text[-1500:]
+
+
+def wait_for_either(log1, log2, pattern, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for log in (log1, log2):
+            m = re.search(pattern, open(log).read(), re.M)
+            if m:
+                return m
+        time.sleep(0.1)
+    raise AssertionError("no %r within %d s:\n%s\n%s" % (pattern, seconds, open(log1).read()[-1500:],
+                                                          open(log2).read()[-1500:]))
 
 
 def scenario_hostile():

@@ -5,14 +5,19 @@
 //        rovagnolo-peer --browse SECONDS   lists the tables announced on the local network
 //        with [--announce] (the host) to announce the table on the local network, [--hands N]
 //        to stop after N hands, [--reconnect SECONDS] (120 by default) and [--pause MS], a
-//        pause after each of its own moves, as a person would take
+//        pause after each of its own moves, as a person would take; for tests,
+//        [--exchange-pause MS] before its exchange after "White" and [--own-order C1,...,C32],
+//        its own shuffle fixed (both programs' fixed: a known deal)
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "peer/local_network.h"
@@ -29,6 +34,7 @@ int usage(const std::string& why) {
                "[--address ADDRESS] [--announce] [--hands N] [--reconnect SECONDS] [--pause MS]\n"
                "       rovagnolo-peer --join INVITATION --seat classic|expert [--name NAME] [--hands N] "
                "[--reconnect SECONDS] [--pause MS]\n"
+               "       with, for tests, [--exchange-pause MS] [--own-order C1,...,C32]\n"
                "       rovagnolo-peer --browse SECONDS\n",
                why.c_str());
   return 2;
@@ -59,11 +65,30 @@ std::string ownAddress() {
   return found.empty() ? "127.0.0.1" : found;
 }
 
+// "C1,...,C32": each card number 1..32 once; the order out[j] = in[Cj - 1].
+std::optional<std::array<std::uint8_t, kCards>> orderOf(const std::string& text) {
+  std::array<std::uint8_t, kCards> order{};
+  std::array<bool, kCards + 1> seen{};
+  std::size_t at = 0;
+  for (int j = 0; j < kCards; ++j) {
+    const std::size_t end = std::min(text.find(',', at), text.size());
+    long c = 0;
+    if (!number(text.substr(at, end - at).c_str(), 1, kCards, c) || seen[c]) return std::nullopt;
+    seen[c] = true;
+    order[j] = static_cast<std::uint8_t>(c - 1);
+    at = end + 1;
+    if ((j < kCards - 1) != (end < text.size())) return std::nullopt;
+  }
+  return order;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   bool host = false, join = false, announce = false;
   long port = 0, hands = 0, reconnect = 120, pause = 0, browse = 0;
+  long exchangePause = 0;
+  std::optional<std::array<std::uint8_t, kCards>> ownOrder;
   std::string invitation, seat, name = "Player", address;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -88,6 +113,10 @@ int main(int argc, char** argv) {
       if (!number(argv[++i], 1, 100000, hands)) return usage("--hands takes a number of hands");
     } else if (a == "--pause" && hasValue) {
       if (!number(argv[++i], 0, 60000, pause)) return usage("--pause takes milliseconds");
+    } else if (a == "--exchange-pause" && hasValue) {
+      if (!number(argv[++i], 0, 600000, exchangePause)) return usage("--exchange-pause takes milliseconds");
+    } else if (a == "--own-order" && hasValue) {
+      if (!(ownOrder = orderOf(argv[++i]))) return usage("--own-order takes the 32 card numbers, each once");
     } else if (a == "--reconnect" && hasValue) {
       if (!number(argv[++i], 0, 3600, reconnect)) return usage("--reconnect takes seconds");
     } else {
@@ -105,6 +134,8 @@ int main(int argc, char** argv) {
   o.name = name;
   o.maxHands = static_cast<int>(hands);
   o.pause = std::chrono::milliseconds(pause);
+  o.exchangePause = std::chrono::milliseconds(exchangePause);
+  o.ownOrder = ownOrder;
   std::string error;
   std::unique_ptr<peer::PeerLink> link;
   std::unique_ptr<peer::Announcement> announcement;

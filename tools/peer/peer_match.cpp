@@ -219,6 +219,7 @@ class NetMatch {
   // The four rounds of the joint shuffle.
   void shuffle() {
     keys_ = freshKeys();
+    if (options_.ownOrder) keys_.order = *options_.ownOrder;
     shuffle_ = {};
     revealed_ = {};
     known_ = {};
@@ -344,7 +345,9 @@ class NetMatch {
   void exchangeBy(int x) {
     Swaps swaps;
     if (x == me_) {
+      line_("exchange by " + options_.name);
       swaps = seat_.exchange(view_, me_, match_);
+      std::this_thread::sleep_for(options_.exchangePause);
       send(exchangeMessage(swaps));
     } else {
       swaps = read(readExchange(next()));

@@ -5,10 +5,14 @@
 // both reveal their keys and each audits the whole hand before it is scored.
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "base/card.h"
 #include "peer/peer_link.h"
 
 namespace rov::peer {
@@ -20,6 +24,12 @@ struct PeerOptions {
   std::string name = "Player";
   int maxHands = 0;                    // 0: the whole match
   std::chrono::milliseconds pause{0};  // after each of this seat's moves
+  // Before this seat sends its exchange after "White", as a person choosing would take.
+  std::chrono::milliseconds exchangePause{0};
+  // This program's own shuffle, fixed (out[j] = in[order[j]]) instead of drawn at random.
+  // A test that fixes both programs' orders knows the deal; one program alone fixing its
+  // own learns nothing, since the other's shuffle still hides the order.
+  std::optional<std::array<std::uint8_t, kCards>> ownOrder;
 };
 
 struct PeerResult {
