@@ -36,6 +36,7 @@ inline constexpr RegisteredFile kRegisteredFiles[] = {
     {"dati", FileFolder::UserData, kMaxUserFileBytes, true, true, false},
     {"partita", FileFolder::UserData, kMaxUserFileBytes, true, true, true},
     {"statistics", FileFolder::UserData, kMaxUserFileBytes, true, true, true},
+    {"network-match", FileFolder::UserData, 4 * 1024, true, true, true},
     {"computer", FileFolder::UserData, 4 * 1024, true, true, false},
     {"guidance", FileFolder::UserData, 4 * 1024, true, true, false},
     {"look", FileFolder::UserData, 4 * 1024, true, true, false},

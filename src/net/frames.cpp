@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/translatable.h"
+#include "rules/network_match_file.h"
 #include "rules/settings_file.h"
 
 namespace rov::net {
@@ -109,7 +110,7 @@ Problem readFrame(const Bytes& plain, const MatchId& match, std::uint32_t expect
   if (!std::equal(match.begin(), match.end(), plain.begin() + 1)) return Problem::WrongMatch;
   if (getU32(plain.data() + 17) != expectedSequence) return Problem::OutOfOrder;
   const std::uint8_t type = plain[21];
-  if (type < static_cast<std::uint8_t>(MessageType::Name) || type > static_cast<std::uint8_t>(MessageType::Resume))
+  if (type < static_cast<std::uint8_t>(MessageType::Name) || type > static_cast<std::uint8_t>(MessageType::Saved))
     return Problem::Malformed;
   out.type = static_cast<MessageType>(type);
   out.payload.assign(plain.begin() + kFrameHead, plain.end());
@@ -157,6 +158,13 @@ Message cardMessage(CardId c) { return {MessageType::Card, {static_cast<std::uin
 Message resumeMessage(std::uint32_t received) {
   Message m{MessageType::Resume, {}};
   putU32(m.payload, received);
+  return m;
+}
+
+Message savedMessage(const SavedOffer& o) {
+  Message m{MessageType::Saved, Bytes(o.id.begin(), o.id.end())};
+  putU32(m.payload, static_cast<std::uint32_t>(o.hands));
+  m.payload.push_back(o.before ? 1 : 0);
   return m;
 }
 
@@ -218,6 +226,17 @@ std::optional<CardId> readCard(const Message& m) {
 std::optional<std::uint32_t> readResume(const Message& m) {
   if (m.type != MessageType::Resume || m.payload.size() != 4) return std::nullopt;
   return getU32(m.payload.data());
+}
+
+std::optional<SavedOffer> readSaved(const Message& m) {
+  if (m.type != MessageType::Saved || m.payload.size() != 16 + 4 + 1 || m.payload[20] > 1) return std::nullopt;
+  SavedOffer o;
+  std::copy(m.payload.begin(), m.payload.begin() + 16, o.id.begin());
+  const std::uint32_t hands = getU32(m.payload.data() + 16);
+  if (hands > kMaxSavedNetworkHands) return std::nullopt;
+  o.hands = static_cast<int>(hands);
+  o.before = m.payload[20] == 1;
+  return o;
 }
 
 }  // namespace rov::net

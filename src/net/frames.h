@@ -72,6 +72,7 @@ enum class MessageType : std::uint8_t {
   Card,      // a card played
   Bye,       // the player leaves the match
   Resume,    // first on a connection made again: how many messages the sender has had
+  Saved,     // after the names: the match the sender has saved with this player, if any
 };
 struct Message {
   MessageType type = MessageType::Bye;
@@ -95,6 +96,15 @@ Message claimMessage(const Claim& c);
 Message exchangeMessage(const std::vector<std::pair<CardId, CardId>>& swaps);
 Message cardMessage(CardId c);
 Message resumeMessage(std::uint32_t received);
+// The saved match's id (all zero: none), the hands it holds and whether the file also
+// keeps the match as it stood one hand earlier.
+struct SavedOffer {
+  std::array<std::uint8_t, 16> id{};
+  int hands = 0;
+  bool before = false;
+  bool operator==(const SavedOffer&) const = default;
+};
+Message savedMessage(const SavedOffer& o);
 std::optional<std::string> readName(const Message& m);
 std::optional<Layer> readLayer(const Message& m);
 std::optional<std::pair<int, Scalar>> readKey(const Message& m);
@@ -103,5 +113,6 @@ std::optional<Claim> readClaim(const Message& m);
 std::optional<std::vector<std::pair<CardId, CardId>>> readExchange(const Message& m);
 std::optional<CardId> readCard(const Message& m);
 std::optional<std::uint32_t> readResume(const Message& m);
+std::optional<SavedOffer> readSaved(const Message& m);
 
 }  // namespace rov::net

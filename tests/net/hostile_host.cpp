@@ -66,6 +66,7 @@ void openChannel(SecureChannel& ch) {
 void openMatch(SecureChannel& ch) {
   openChannel(ch);
   put(ch.seal(nameMessage("Mallory")));
+  put(ch.seal(savedMessage({})));
 }
 
 // Waits (20 s at most) for the guest to hang up.

@@ -2,12 +2,13 @@
 """Two rovagnolo-peer programs in two network namespaces this test makes, joined by a
 veth pair, each with its own home folder: a whole match, and then the faults of a network
 (200 ms +- 50 ms each way, loss, a connection destroyed, a partition in the middle of a
-hand and one in the middle of the exchange after "White") and a hostile host; and a table announced by DNS-SD in one namespace and found in
+hand and one in the middle of the exchange after "White", one side killed and both started
+again) and a hostile host; and a table announced by DNS-SD in one namespace and found in
 the other, each with an Avahi daemon on a D-Bus of its own. Traffic goes only to the
 addresses inside the two namespaces; every namespace and program it starts, it ends.
 
 usage: two_namespaces.py PEER HOSTILE SCENARIO
-(SCENARIO: match, delay, loss, drop, partition, exchange, hostile, dnssd)
+(SCENARIO: match, delay, loss, drop, partition, exchange, sigkill, hostile, dnssd)
 Exit 77 (skipped) when this machine does not let the test make namespaces."""
 import os
 import re
@@ -89,8 +90,8 @@ def clean_up():
         sh("ip", "netns", "del", ns, check=False)
 
 
-def start(side, args, log, bus=None):
-    home = tempfile.mkdtemp(prefix="rov-home-%s-" % side)
+def start(side, args, log, bus=None, home=None):
+    home = home or tempfile.mkdtemp(prefix="rov-home-%s-" % side)
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=home + "/data", XDG_CONFIG_HOME=home + "/config")
     if bus:
         env["DBUS_SYSTEM_BUS_ADDRESS"] = bus
@@ -276,6 +277,53 @@ def scenario_dnssd():
     assert h.returncode == 0 and g.returncode == 0, (host[-1500:], guest[-1500:])
     assert summary(host)[:2] == (2, 2) and summary(guest)[:2] == (2, 2), (host, guest)
     shutil.rmtree(work)
+
+
+def scenario_sigkill():
+    # The guest is killed (SIGKILL: nothing more is written) in the middle of the second hand.
+    # The host tries its reconnection window (5 s here), tells its player the match is saved and
+    # ends; both started again, each from its own home, take the match up where the hands they
+    # both finished left it, and play it to the end of its hands, every hand audited.
+    work = tempfile.mkdtemp(prefix="rov-kill-")
+    homes = {side: tempfile.mkdtemp(prefix="rov-home-%s-" % side) for side in "AB"}
+    common = ["--hands", "4", "--pause", "50", "--reconnect", "5"]
+    host_args = [PEER, "--host", "40123", "--seat", "classic", "--name", "Anna", "--address", ADDR["A"]] + common
+    def guest_args(inv):
+        return [PEER, "--join", inv, "--seat", "expert", "--name", "Bruno"] + common
+    # A damaged saved match in the guest's home is put aside, said once, and the match begins anew.
+    folder = homes["B"] + "/data/Ostravel/Rovagnolo"
+    os.makedirs(folder)
+    open(folder + "/network-match", "w").write("rovagnolo network match 1\nid 00\n")
+    hlog, glog = work + "/host.log", work + "/guest.log"
+    h = start("A", host_args, hlog, home=homes["A"])
+    g = start("B", guest_args(wait_for(hlog, r"^invitation (\S+)$", 30).group(1)), glog, home=homes["B"])
+    wait_for(glog, r"^hand 1:", 60)
+    text = open(glog).read()
+    said = r"^The saved network match could not be read \(line 3\); it is kept as network-match.damaged$"
+    assert len(re.findall(said, text, re.M)) == 1, text
+    assert "taking up" not in text and open(folder + "/network-match.damaged").read().endswith("id 00\n"), text
+    time.sleep(0.5)
+    g.kill()
+    g.wait(timeout=10)
+    host = finish(h, hlog, 60)
+    assert h.returncode == 1, host[-1500:]
+    assert "The match is saved: it is taken up when Anna and Bruno meet again" in host, host[-1500:]
+    hlog, glog = work + "/host-again.log", work + "/guest-again.log"
+    h = start("A", host_args, hlog, home=homes["A"])
+    g = start("B", guest_args(wait_for(hlog, r"^invitation (\S+)$", 30).group(1)), glog, home=homes["B"])
+    host, guest = finish(h, hlog, 120), finish(g, glog, 120)
+    assert h.returncode == 0 and g.returncode == 0, (host[-1500:], guest[-1500:])
+    at_host = wait_for(hlog, r"^taking up the match with Bruno at hand (\d+), game 1 at (\d+) vs (\d+)$", 1)
+    at_guest = wait_for(glog, r"^taking up the match with Anna at hand (\d+), game 1 at (\d+) vs (\d+)$", 1)
+    # Both take it up at the same hand, with the same scores seen from either side.
+    assert at_host.group(1) == at_guest.group(1) in ("2", "3"), (at_host.group(0), at_guest.group(0))
+    assert (at_host.group(2), at_host.group(3)) == (at_guest.group(3), at_guest.group(2))
+    a, b = summary(host), summary(guest)
+    assert a[0] == b[0] == a[1] == b[1] == 4 and a[2] == b[2] == 0 and (a[3], a[4]) == (b[4], b[3]), (a, b)
+    assert "hand 4:" in host and "hand 4:" in guest
+    shutil.rmtree(work)
+    for home in homes.values():
+        shutil.rmtree(home)
 
 
 # A known deal: each program fixes its own shuffle, the guest's leaving the host's order as it

@@ -12,6 +12,7 @@
 #include <net/if.h>
 #include <netdb.h>
 #include <sys/socket.h>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "front/qt_storage.h"
 #include "peer/local_network.h"
 #include "peer/peer_match.h"
 #include "rules/settings_file.h"
@@ -136,6 +138,15 @@ int main(int argc, char** argv) {
   o.pause = std::chrono::milliseconds(pause);
   o.exchangePause = std::chrono::milliseconds(exchangePause);
   o.ownOrder = ownOrder;
+  // The saved network match lives in the game's own data folder, by its file rules.
+  QCoreApplication::setOrganizationName("Ostravel");
+  QCoreApplication::setApplicationName("Rovagnolo");
+  std::unique_ptr<Storage> storage;
+  if (const auto folder = userDataFolder())
+    storage = std::make_unique<FileStorage>(*folder);
+  else
+    storage = std::make_unique<SessionStorage>();
+  o.storage = storage.get();
   std::string error;
   std::unique_ptr<peer::PeerLink> link;
   std::unique_ptr<peer::Announcement> announcement;
@@ -162,7 +173,8 @@ int main(int argc, char** argv) {
   if (!link->open()) return std::fprintf(stderr, "rovagnolo-peer: %s\n", link->problem().c_str()), 1;
   announcement.reset();  // a table with its guest is no longer offered
   const peer::PeerResult r = peer::playNetworkMatch(*link, host, o, say);
-  if (r.hands > 0) std::printf("bytes sent %lld, %lld a hand\n", link->bytesSent(), link->bytesSent() / r.hands);
+  if (const int here = r.hands - r.takenUpAfter; here > 0)
+    std::printf("bytes sent %lld, %lld a hand\n", link->bytesSent(), link->bytesSent() / here);
   std::printf("hands %d, audited %d, refused %d, points %ld vs %ld\n", r.hands, r.audited, r.refused, r.pointsMine,
               r.pointsTheirs);
   return r.problem.empty() ? 0 : 1;

@@ -248,4 +248,6 @@ std::optional<Message> PeerLink::receive() {
   return std::nullopt;
 }
 
+const net::MatchId& PeerLink::match() const { return isHost_ || !channel_ ? key_.match : channel_->match(); }
+
 }  // namespace rov::peer

@@ -27,6 +27,8 @@ class PeerLink {
 
   int port() const { return port_; }
   const net::HostKey& key() const { return key_; }
+  // The id of the match the connection plays (the host's, as the greeting told the guest).
+  const net::MatchId& match() const;
 
   // Makes the first connection (the host waits for its guest as long as it takes).
   bool open();

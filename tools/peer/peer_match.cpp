@@ -19,6 +19,7 @@
 #include "rules/exchange_plan.h"
 #include "rules/hand_scoring.h"
 #include "rules/hand_sort.h"
+#include "rules/network_match_file.h"
 #include "rules/trick_rules.h"
 
 namespace rov::peer {
@@ -169,32 +170,136 @@ class NetMatch {
       : link_(link), options_(o), line_(line), me_(isHost ? 1 : 2), them_(isHost ? 2 : 1), seat_(o.seat, seed()) {}
 
   PeerResult run() {
+    bool over = false;
     try {
       send(nameMessage(options_.name));
       result_.otherName = read(readName(next()));
       line_("playing against " + result_.otherName);
-      match_.dealer = static_cast<std::uint8_t>(cut());
-      match_.gameNumber = 1;
-      match_.handNumber = 1;
-      for (int hand = 0; hand < 500; ++hand) {
+      if (!takeUpSaved()) {
+        id_ = link_.match();
+        match_.dealer = static_cast<std::uint8_t>(cut());
+        match_.gameNumber = 1;
+        match_.handNumber = 1;
+        save();
+      }
+      for (int hand = 0; hand < kMaxSavedNetworkHands; ++hand) {
         if (options_.maxHands > 0 && result_.hands >= options_.maxHands) {
           send({MessageType::Bye, {}});
           break;
         }
-        if (playHand()) break;
+        if ((over = playHand())) break;
         match_.dealer = static_cast<std::uint8_t>(3 - match_.dealer);
+        save();
       }
     } catch (const MatchEnds& e) {
       result_.problem = e.why;
     } catch (const Refused& r) {
       ++result_.refused;
       result_.problem = faultText(r.fault);
+      over = true;  // a match the other cheated in is not taken up again
     }
     if (!result_.problem.empty()) line_(result_.problem);
+    if (options_.storage && saved_) {
+      if (over)
+        options_.storage->remove(kFile);
+      else
+        line_("The match is saved: it is taken up when " + options_.name + " and " + result_.otherName + " meet again");
+    }
     return result_;
   }
 
  private:
+  static constexpr const char* kFile = "network-match";
+
+  // The match saved with this player, when both programs have it: each tells the other
+  // what it holds, and both take up the earlier of the two states (one may have saved a
+  // hand the other had no time to). True when the match goes on from there.
+  bool takeUpSaved() {
+    const std::optional<SavedNetworkMatch> mine = savedMatch();
+    SavedOffer offer;
+    if (mine) offer = {mine->id, mine->now.hands, mine->before.has_value()};
+    send(savedMessage(offer));
+    const SavedOffer theirs = read(readSaved(next()));
+    if (!mine || theirs.id != offer.id) return false;
+    const NetworkMatchState* from = nullptr;
+    if (theirs.hands == offer.hands) from = &mine->now;
+    if (theirs.hands + 1 == offer.hands && offer.before) from = &*mine->before;
+    if (theirs.hands == offer.hands + 1 && theirs.before) from = &mine->now;
+    if (!from) return false;
+    const NetworkMatchState& s = *from;
+    id_ = mine->id;
+    now_ = s;
+    result_.hands = s.hands;
+    result_.audited = s.audited;
+    result_.pointsMine = s.pointsMine;
+    result_.pointsTheirs = s.pointsTheirs;
+    result_.takenUpAfter = s.hands;
+    match_.dealer = static_cast<std::uint8_t>(s.dealer);
+    match_.gameNumber = static_cast<std::uint8_t>(s.gameNumber);
+    match_.handNumber = s.handNumber;
+    for (int g = 1; g <= 3; ++g) {
+      for (int p = 1; p <= 2; ++p) match_.gameScores[g][p] = static_cast<std::int16_t>(s.gameScores[g][p]);
+      match_.gameWinners[g] = static_cast<std::uint8_t>(s.gameWinners[g]);
+    }
+    for (int p = 1; p <= 2; ++p) {
+      match_.honorsSoFar[p] = static_cast<std::int16_t>(s.honorsSoFar[p]);
+      match_.trickPointsSoFar[p] = static_cast<std::int16_t>(s.trickPointsSoFar[p]);
+    }
+    saved_ = true;
+    line_("taking up the match with " + result_.otherName + " at hand " + std::to_string(s.hands + 1) + ", game " +
+          std::to_string(s.gameNumber) + " at " + std::to_string(s.gameScores[s.gameNumber][me_]) + " vs " +
+          std::to_string(s.gameScores[s.gameNumber][them_]));
+    return true;
+  }
+
+  // The saved match, when it is one of this seat against this player. A file that cannot
+  // be read is kept aside (and said, once: this is read once a match).
+  std::optional<SavedNetworkMatch> savedMatch() {
+    if (!options_.storage || !options_.storage->exists(kFile)) return std::nullopt;
+    std::string error;
+    const auto bytes = options_.storage->read(kFile, &error);
+    const NetworkMatchReading r = bytes ? parseNetworkMatch(*bytes) : NetworkMatchReading{};
+    if (!r.match) {
+      const auto aside = options_.storage->keepAside(kFile, &error);
+      line_("The saved network match could not be read" + (bytes ? " (line " + std::to_string(r.line) + ")" : "") +
+            (aside ? "; it is kept as " + *aside : "; " + error));
+      return std::nullopt;
+    }
+    if (r.match->seat != me_ || r.match->other != result_.otherName) return std::nullopt;
+    return r.match;
+  }
+
+  // The match as it stands between two hands, written with the state before it.
+  void save() {
+    if (!options_.storage) return;
+    NetworkMatchState s;
+    s.hands = result_.hands;
+    s.audited = result_.audited;
+    s.pointsMine = result_.pointsMine;
+    s.pointsTheirs = result_.pointsTheirs;
+    s.dealer = match_.dealer;
+    s.gameNumber = match_.gameNumber;
+    s.handNumber = match_.handNumber;
+    for (int g = 1; g <= 3; ++g) {
+      for (int p = 1; p <= 2; ++p) s.gameScores[g][p] = match_.gameScores[g][p];
+      s.gameWinners[g] = match_.gameWinners[g];
+    }
+    for (int p = 1; p <= 2; ++p) {
+      s.honorsSoFar[p] = match_.honorsSoFar[p];
+      s.trickPointsSoFar[p] = match_.trickPointsSoFar[p];
+    }
+    SavedNetworkMatch m{id_, me_, result_.otherName, s, std::nullopt};
+    if (saved_ && now_.hands + 1 == s.hands) m.before = now_;
+    std::string error;
+    if (options_.storage->write(kFile, formatNetworkMatch(m), &error)) {
+      saved_ = true;
+      now_ = s;
+    } else if (!toldWrite_) {
+      line_("The match cannot be saved: " + error);
+      toldWrite_ = true;
+    }
+  }
+
   static std::uint64_t seed() {
     std::uint64_t s;
     randombytes_buf(&s, sizeof s);
@@ -566,6 +671,9 @@ class NetMatch {
   std::array<std::array<std::optional<Scalar>, kCards>, 3> revealed_{};
   std::array<CardId, kCards> known_{};  // the card at each position, once opened here
   PeerResult result_;
+  MatchId id_{};
+  NetworkMatchState now_;  // as last saved
+  bool saved_ = false, toldWrite_ = false;
 };
 
 }  // namespace

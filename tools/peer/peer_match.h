@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/card.h"
+#include "base/storage.h"
 #include "peer/peer_link.h"
 
 namespace rov::peer {
@@ -30,13 +31,16 @@ struct PeerOptions {
   // A test that fixes both programs' orders knows the deal; one program alone fixing its
   // own learns nothing, since the other's shuffle still hides the order.
   std::optional<std::array<std::uint8_t, kCards>> ownOrder;
+  // Where the saved network match is kept; none: the match is not saved.
+  Storage* storage = nullptr;
 };
 
 struct PeerResult {
   int hands = 0, audited = 0, refused = 0;
   long pointsMine = 0, pointsTheirs = 0;
   std::string otherName;
-  std::string problem;  // why the match ended early, "" when it was played out
+  int takenUpAfter = 0;  // the hands a saved match taken up had played before
+  std::string problem;   // why the match ended early, "" when it was played out
 };
 
 // Plays the match; `line` is told a line per hand and every sentence for the player.
