@@ -72,7 +72,7 @@ enum class MessageType : std::uint8_t {
   Card,      // a card played
   Bye,       // the player leaves the match
   Resume,    // first on a connection made again: how many messages the sender has had
-  Saved,     // after the names: the match the sender has saved with this player, if any
+  Saved,     // after the names, one each way: the match the sender keeps with this player (none: a zero id)
 };
 struct Message {
   MessageType type = MessageType::Bye;
