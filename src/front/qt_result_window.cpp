@@ -18,31 +18,22 @@
 
 namespace rov {
 
-// The client area: paints the surface from an image made again only when the
-// drawing or the size has changed.
+// The client area: paints the surface's drawing straight into the window's backing
+// store. A picture of its own would hold a second copy of a maximised window's pixels
+// for as long as the program runs, for a drawing that changes once a hand.
 class ResultWindow::Canvas final : public QWidget {
  public:
   explicit Canvas(const SheetSurface& s) : surface_(s) { setAttribute(Qt::WA_OpaquePaintEvent); }
-  void changed() {
-    dirty_ = true;
-    update();
-  }
+  void changed() { update(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    const qreal dpr = devicePixelRatioF();
-    if (dirty_ || image_.size() != size() * dpr || image_.devicePixelRatio() != dpr) {
-      surface_.render(image_, size(), dpr);
-      dirty_ = false;
-    }
-    QPainter(this).drawImage(0, 0, image_);
+    QPainter p(this);
+    surface_.paint(p, size(), devicePixelRatioF());
   }
-  void resizeEvent(QResizeEvent*) override { dirty_ = true; }
 
  private:
   const SheetSurface& surface_;
-  QImage image_;
-  bool dirty_ = true;
 };
 
 ResultWindow::ResultWindow() {

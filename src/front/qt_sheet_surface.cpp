@@ -62,8 +62,12 @@ void SheetSurface::render(QImage& image, QSize size, qreal dpr) const {
     image = QImage(pixels, QImage::Format_RGB32);
   }
   image.setDevicePixelRatio(dpr);
-  image.fill(toQColor(kTableGreen));
   QPainter p(&image);
+  paint(p, size, dpr);
+}
+
+void SheetSurface::paint(QPainter& p, QSize size, qreal dpr) const {
+  p.fillRect(QRect(QPoint(0, 0), size), toQColor(kTableGreen));
   const double sx = size.width() / 800.0, sy = size.height() / 600.0;
   // Lines are one device pixel wide and sit on pixel centres, so they stay crisp.
   const double px = 1.0 / dpr;

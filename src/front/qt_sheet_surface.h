@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 #include <string>
 
@@ -30,6 +31,9 @@ class SheetSurface {
   // The same painted into `into`, whose pixels are reused when it has that size
   // already: a window that redraws keeps one picture, not one per redraw.
   void render(QImage& into, QSize size, qreal dpr) const;
+  // The same painted by a painter whose device has that size and ratio: the window
+  // paints straight into its backing store and keeps no picture of its own.
+  void paint(QPainter& painter, QSize size, qreal dpr) const;
 
   // size is the font's height in units, as the game passes it.
   double textWidth(const std::string& text, double size) const;
