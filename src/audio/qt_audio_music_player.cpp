@@ -93,6 +93,9 @@ void MusicEngine::init(QStringList soundfonts, std::shared_ptr<PulseOutput> outp
   fluid_settings_setnum(settings_, "synth.sample-rate", PulseOutput::kMusicRate);
   fluid_settings_setint(settings_, "synth.polyphony", kVoices);
   fluid_settings_setint(settings_, "synth.chorus.active", 0);
+  // Only the samples of the instruments a piece selects are read into memory, when it selects
+  // them: the whole soundfont's would stay resident (about 6 MB) for the few a piece plays.
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
   synth_ = new_fluid_synth(settings_);
   if (synth_) fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
   if (synth_)
