@@ -22,6 +22,7 @@
 #include "front/qt_close_on_terminate.h"
 #include "front/qt_command_line.h"
 #include "front/qt_demo.h"
+#include "front/qt_event_probe.h"
 #include "front/qt_help_menus.h"
 #include "front/qt_howto_window.h"
 #include "front/qt_new_match.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("Rovagnolo");
   QGuiApplication::setDesktopFileName("io.github.ostravel.Rovagnolo");
   rov::installTranslations(app);
+  rov::installEventProbe(app);  // ROV_EVENT_PROBE, for bench/event_latency.py only
 
   // The engine outlives the waiter, whose worker thread may be searching with it.
   rov::expert::Expert engine(1);
