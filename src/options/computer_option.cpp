@@ -2,6 +2,7 @@
 #include "options/computer_option.h"
 
 #include "base/translatable.h"
+#include "options/option_file.h"
 
 namespace rov {
 
@@ -26,22 +27,15 @@ std::optional<int> parseComputerFile(std::string_view text) {
 
 void Computer_Read(Game& g) {
   g.computerPlayer = 0;
-  if (!g.storage.exists(kComputerFile)) {  // the first start: the default, and nothing to say
-    showChecks(g);
-    return;
-  }
-  std::string error;
-  const auto text = g.storage.read(kComputerFile, &error);
-  const std::optional<int> choice = text ? parseComputerFile(*text) : std::nullopt;
-  g.computerPlayer = static_cast<std::uint8_t>(choice.value_or(0));
-  if (!choice) {
-    const std::string reason =
-        text ? g.table.translated(QT_TRANSLATE_NOOP("rov", "holds neither Classic nor Expert"))
-             : fillPattern(g.table.translated(QT_TRANSLATE_NOOP("rov", "cannot be read (%1)")), {error});
-    g.notices.tell(fillPattern(
-        g.table.translated(QT_TRANSLATE_NOOP("rov", "Computer choice file %1: %2; the Classic computer plays.")),
-        {kComputerFile, reason}));
-  }
+  readOptionFile(
+      g, kComputerFile,
+      [&g](std::string_view text) {
+        const std::optional<int> choice = parseComputerFile(text);
+        if (choice) g.computerPlayer = static_cast<std::uint8_t>(*choice);
+        return choice.has_value();
+      },
+      QT_TRANSLATE_NOOP("rov", "holds neither Classic nor Expert"),
+      QT_TRANSLATE_NOOP("rov", "Computer choice file %1: %2; the Classic computer plays."));
   showChecks(g);
 }
 

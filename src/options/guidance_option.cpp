@@ -5,6 +5,7 @@
 
 #include "base/translatable.h"
 #include "options/key_lines.h"
+#include "options/option_file.h"
 
 namespace rov {
 
@@ -40,29 +41,18 @@ std::optional<GuidanceChoices> parseGuidanceFile(std::string_view text) {
 }
 
 void Guidance_Read(Game& g) {
-  if (!g.storage.exists(kGuidanceFile)) {  // the first start: the defaults, and nothing to say
-    const GuidanceChoices defaults{};
-    g.showGuidance = defaults.showGuidance;
-    g.playableCards = defaults.playableCards;
-    showChecks(g);
-    return;
-  }
-  std::string error;
-  const auto text = g.storage.read(kGuidanceFile, &error);
-  const std::optional<GuidanceChoices> choices = text ? parseGuidanceFile(*text) : std::nullopt;
-  const GuidanceChoices c = choices.value_or(GuidanceChoices{});
+  GuidanceChoices c;
+  readOptionFile(
+      g, kGuidanceFile,
+      [&c](std::string_view text) {
+        const auto read = parseGuidanceFile(text);
+        if (read) c = *read;
+        return read.has_value();
+      },
+      QT_TRANSLATE_NOOP("rov", "holds no two lines \"Show guidance: Yes|No\" and \"Playable cards: Yes|No\""),
+      QT_TRANSLATE_NOOP("rov", "Table aids' file %1: %2; the guidance is shown and the playable cards are not."));
   g.showGuidance = c.showGuidance;
   g.playableCards = c.playableCards;
-  if (!choices) {
-    const std::string reason =
-        text ? g.table.translated(QT_TRANSLATE_NOOP(
-                   "rov", "holds no two lines \"Show guidance: Yes|No\" and \"Playable cards: Yes|No\""))
-             : fillPattern(g.table.translated(QT_TRANSLATE_NOOP("rov", "cannot be read (%1)")), {error});
-    g.notices.tell(
-        fillPattern(g.table.translated(QT_TRANSLATE_NOOP(
-                        "rov", "Table aids' file %1: %2; the guidance is shown and the playable cards are not.")),
-                    {kGuidanceFile, reason}));
-  }
   showChecks(g);
 }
 

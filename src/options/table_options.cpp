@@ -5,6 +5,7 @@
 
 #include "base/translatable.h"
 #include "options/key_lines.h"
+#include "options/option_file.h"
 
 namespace rov {
 
@@ -42,23 +43,18 @@ std::optional<TableChoices> parseTableOptions(std::string_view text) {
 
 void TableOptions_Read(Game& g) {
   std::optional<TableChoices> choices;
-  if (g.storage.exists(kTableOptionsFile)) {
-    std::string error;
-    const auto text = g.storage.read(kTableOptionsFile, &error);
-    choices = text ? parseTableOptions(*text) : std::nullopt;
-    if (!choices) {
-      const std::string reason =
-          text ? g.table.translated(QT_TRANSLATE_NOOP("rov",
-                                                      "holds no three lines \"Very high rate: Yes|No\", \"Skip "
-                                                      "animations: Yes|No\" and \"Show the score: Yes|No\""))
-               : fillPattern(g.table.translated(QT_TRANSLATE_NOOP("rov", "cannot be read (%1)")), {error});
-      g.notices.tell(fillPattern(g.table.translated(QT_TRANSLATE_NOOP(
-                                     "rov",
-                                     "Table options' file %1: %2; the table plays and shows as it was designed, with "
-                                     "the score shown.")),
-                                 {kTableOptionsFile, reason}));
-    }
-  }
+  readOptionFile(
+      g, kTableOptionsFile,
+      [&choices](std::string_view text) {
+        choices = parseTableOptions(text);
+        return choices.has_value();
+      },
+      QT_TRANSLATE_NOOP("rov",
+                        "holds no three lines \"Very high rate: Yes|No\", \"Skip animations: Yes|No\" and \"Show the "
+                        "score: Yes|No\""),
+      QT_TRANSLATE_NOOP("rov",
+                        "Table options' file %1: %2; the table plays and shows as it was designed, with the score "
+                        "shown."));
   const TableChoices c = choices.value_or(TableChoices{});
   if (c.veryHighRate && g.gameRate == 3) {
     g.gameRate = kVeryHighRate;
