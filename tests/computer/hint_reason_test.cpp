@@ -19,12 +19,6 @@
 namespace rov::test {
 namespace {
 
-const std::vector<int> kComputer = {card(Ace, 1), card(Seven, 3), card(Eight, 3), card(Nine, 3),
-                                    card(Ten, 3), card(Jack, 3),  card(Queen, 3), card(King, 3),
-                                    card(Ace, 3), card(Seven, 4), card(Eight, 4), card(Nine, 4)};
-const std::vector<int> kPack = {card(Ten, 4), card(Jack, 4),  card(Queen, 4), card(King, 4),
-                                card(Ace, 4), card(Seven, 1), card(Eight, 1), card(Seven, 2)};
-
 bool holdsSuit(const Game& g, int suit) {
   for (int s = 1; s <= 12; ++s)
     if (g.hands[1][s] >= 1 && g.hands[1][s] <= kCards && Seme(g.hands[1][s]) == suit) return true;
@@ -79,7 +73,7 @@ TEST(HintReason, AnExchangeWhoseBestIsNoneSaysKeepYourCards) {
   TestGame t;
   Game& g = t.game;
   // A real exchange after "White": the hint's plan is explained, cards or none, without a beep.
-  dealFixed(g, 1, kComputer, kPack);
+  dealFixed(g, 1, kTrickComputer, kTrickPack);
   g.phase = kExchangePhase;
   g.LblOK.visible = true;
   for (int k = 1; k <= 8; ++k) {

@@ -32,6 +32,15 @@ inline void layOutTable(Game& g) {
   g.LblOK.top = 600 - 10 - g.cardHeight / 2 - g.LblOK.height / 2;
 }
 
+// A deal for the tricks: the computer holds the Ace of Hearts, the Clubs and low Spades, the
+// pack the high Spades and low Hearts and Diamonds; the user, the twelve left, holds Hearts
+// and Diamonds among them.
+inline const std::vector<int> kTrickComputer = {card(Ace, 1), card(Seven, 3), card(Eight, 3), card(Nine, 3),
+                                                card(Ten, 3), card(Jack, 3),  card(Queen, 3), card(King, 3),
+                                                card(Ace, 3), card(Seven, 4), card(Eight, 4), card(Nine, 4)};
+inline const std::vector<int> kTrickPack = {card(Ten, 4), card(Jack, 4),  card(Queen, 4), card(King, 4),
+                                            card(Ace, 4), card(Seven, 1), card(Eight, 1), card(Seven, 2)};
+
 // Deals the computer's twelve cards and the pack's eight; the user gets the given
 // twelve, or the twelve cards left. Both hands are sorted, the user's drawn face up,
 // the computer's and the pack face down.

@@ -22,13 +22,6 @@
 namespace rov::test {
 namespace {
 
-// The computer's twelve and the pack; the user holds the twelve left: Hearts and Diamonds among them.
-const std::vector<int> kComputer = {card(Ace, 1), card(Seven, 3), card(Eight, 3), card(Nine, 3),
-                                    card(Ten, 3), card(Jack, 3),  card(Queen, 3), card(King, 3),
-                                    card(Ace, 3), card(Seven, 4), card(Eight, 4), card(Nine, 4)};
-const std::vector<int> kPack = {card(Ten, 4), card(Jack, 4),  card(Queen, 4), card(King, 4),
-                                card(Ace, 4), card(Seven, 1), card(Eight, 1), card(Seven, 2)};
-
 class GuidanceWindow : public ::testing::Test, protected WindowedGame {
  protected:
   GuidanceWindow() { showWindow(); }
@@ -36,7 +29,7 @@ class GuidanceWindow : public ::testing::Test, protected WindowedGame {
 
   // The computer has led the Ace of Hearts and the game waits for the user's card.
   void waitForTheUsersCard() {
-    dealFixed(game, 1, kComputer, kPack);
+    dealFixed(game, 1, kTrickComputer, kTrickPack);
     game.phase = kTrickPhase;
     game.trickLeader = 2;
     game.hands[2][1] += kPlayed;
@@ -212,7 +205,7 @@ TEST_F(GuidanceWindow, PlayableCardsDimExactlyTheForbiddenCardsOverTheDrawing) {
 // In a declaration the entries the raised cards cannot support are greyed; the others keep the
 // list's own colours, and "-----" entries stay as they read.
 TEST_F(GuidanceWindow, PlayableCardsGreyTheEntriesTheRaisedCardsCannotSupport) {
-  dealFixed(game, 2, kComputer, kPack);
+  dealFixed(game, 2, kTrickComputer, kTrickPack);
   for (int i = 0; i < 8; ++i) game.List1.entries[i] = std::string(declarationWords[i + 1]);
   game.playableCards = true;
   // Hearts Nine, Ten and Jack raised: a straight and a suit, not White nor a set.

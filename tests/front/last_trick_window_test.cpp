@@ -16,17 +16,11 @@
 namespace rov::test {
 namespace {
 
-const std::vector<int> kComputer = {card(Ace, 1), card(Seven, 3), card(Eight, 3), card(Nine, 3),
-                                    card(Ten, 3), card(Jack, 3),  card(Queen, 3), card(King, 3),
-                                    card(Ace, 3), card(Seven, 4), card(Eight, 4), card(Nine, 4)};
-const std::vector<int> kPack = {card(Ten, 4), card(Jack, 4),  card(Queen, 4), card(King, 4),
-                                card(Ace, 4), card(Seven, 1), card(Eight, 1), card(Seven, 2)};
-
 class LastTrickWindow : public ::testing::Test, protected WindowedGame {
  protected:
   LastTrickWindow() {
     showWindow();
-    dealFixed(game, 1, kComputer, kPack);
+    dealFixed(game, 1, kTrickComputer, kTrickPack);
     game.phase = kTrickPhase;
     window.applyState();
   }
