@@ -14,7 +14,8 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
   timgm6mb-soundfont fonts-dejavu-core xvfb xauth xdotool imagemagick x11-apps sox python3
   librsvg2-bin dpkg-dev lintian appstream desktop-file-utils man-db qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n pulseaudio pulseaudio-utils tesseract-ocr tesseract-ocr-ita locales openbox clang-format
-  libsodium-dev libavahi-client-dev avahi-daemon dbus-daemon iproute2 nftables vde2)
+  libsodium-dev libavahi-client-dev avahi-daemon dbus-daemon iproute2 nftables vde2
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher)
 
 # apt-get as root, waiting while another apt (an unattended upgrade, a package
 # manager) holds its lock, for ten minutes at most: apt-get update does not wait

@@ -72,6 +72,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # platform plugin and the SVG image plugin (window icon).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "timgm6mb-soundfont | fluid-soundfont-gm, fonts-dejavu-core, qt6-qpa-plugins, libqt6svg6")
-# The desktop's card decks, offered beside the game's own under Options.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "kdegames-card-data-kf5")
+# The desktop's card decks, offered beside the game's own under Options; the speech
+# server and Qt's plugin for it, which "Speak the game" (off by default) talks through.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "kdegames-card-data-kf5, qt6-speech-speechd-plugin, speech-dispatcher")
 include(CPack)

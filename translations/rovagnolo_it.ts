@@ -2306,5 +2306,49 @@ Opzioni:
         <source>No local tables: no Avahi daemon is running</source>
         <translation>Nessun tavolo sulla rete locale: il demone Avahi non è in esecuzione</translation>
     </message>
+    <message>
+        <source>Sp&amp;eak the game</source>
+        <translation>&amp;Leggi il gioco ad alta voce</translation>
+    </message>
+    <message>
+        <source>Speak the game: %1; the game plays on without the voice.</source>
+        <translation>Leggi il gioco ad alta voce: %1; il gioco continua senza la lettura.</translation>
+    </message>
+    <message>
+        <source>this program was built without speech</source>
+        <translation>questo programma è stato compilato senza la sintesi vocale</translation>
+    </message>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>non è installato alcun motore di sintesi vocale</translation>
+    </message>
+    <message>
+        <source>the speech engine reports: %1</source>
+        <translation>il motore di sintesi vocale segnala: %1</translation>
+    </message>
+    <message>
+        <source>a sentence did not end (is there an audio device?)</source>
+        <translation>una frase non è finita (c&apos;è un dispositivo audio?)</translation>
+    </message>
+    <message>
+        <source>the speech engine did not answer</source>
+        <translation>il motore di sintesi vocale non ha risposto</translation>
+    </message>
+    <message>
+        <source>holds no line &quot;Speak the game: Yes|No&quot;</source>
+        <translation>non contiene la riga &quot;Speak the game: Yes|No&quot;</translation>
+    </message>
+    <message>
+        <source>Speech file %1: %2; the game is not spoken aloud.</source>
+        <translation>File della lettura ad alta voce: %2; il gioco non viene letto ad alta voce.</translation>
+    </message>
+    <message>
+        <source>Cannot write the speech file %1: %2; the choice holds until the game ends.</source>
+        <translation>Impossibile scrivere il file della lettura ad alta voce: %2; la scelta vale fino alla fine del gioco.</translation>
+    </message>
+    <message>
+        <source>One more key, R, says the last sentence again. Where the screen reader does not speak what happens away from the focus, &quot;Options&quot; › &quot;Speak the game&quot; has the game say it aloud itself, through the desktop&apos;s speech engine and in the game&apos;s language; a refusal cuts in at once. It is off until you turn it on.</source>
+        <translation>Un altro tasto, R, ripete l’ultima frase. Dove il lettore di schermo non legge ciò che accade lontano dal punto attivo, &quot;Opzioni&quot; › &quot;Leggi il gioco ad alta voce&quot; fa leggere il gioco ad alta voce al programma stesso, con la sintesi vocale del desktop e nella lingua del gioco; un rifiuto interrompe subito la lettura. Resta spenta finché non la accendi.</translation>
+    </message>
 </context>
 </TS>

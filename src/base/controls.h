@@ -66,6 +66,7 @@ struct Menus {
   MenuItem menu_skip_animations;                // "Skip animations"
   MenuItem menu_show_score;                     // "Show the score on the table"
   MenuItem menu_trick_counts;                   // "Tricks taken beside the names"
+  MenuItem menu_speak;                          // "Speak the game"
   MenuItem nomusic;                             // (0) "None"
   MenuItem all;                                 // (0) "MODO SEQUENZIALE"
   std::array<MenuItem, 18> canzoni;             // (1..17) the pieces

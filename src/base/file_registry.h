@@ -41,6 +41,7 @@ inline constexpr RegisteredFile kRegisteredFiles[] = {
     {"guidance", FileFolder::UserData, 4 * 1024, true, true, false},
     {"look", FileFolder::UserData, 4 * 1024, true, true, false},
     {"table", FileFolder::UserData, 4 * 1024, true, true, false},
+    {"speech", FileFolder::UserData, 4 * 1024, true, true, false},
     {"Rovagnolo.conf", FileFolder::UserConfig, kMaxUserFileBytes, true, true, false},
     {"rovaset.osv", FileFolder::ProgramData, kMaxUserFileBytes, true, false, false},
     {"music/*.mid", FileFolder::ProgramData, 4 * 1024 * 1024, true, false, false},

@@ -105,6 +105,7 @@ struct TableState : Controls {
   bool skipAnimations = false;
   bool showScore = true;
   bool trickCounts = false;  // the tricks each player has taken, left of the names (off by default)
+  bool speakGame = false;    // the program says the game aloud itself (off by default)
   // What both players have seen this hand beyond the cards played: the cards of each
   // player's hand laid face up (bit c - 1) and the suits each did not follow (bit s - 1).
   std::array<std::uint32_t, 3> shownCards{};

@@ -187,6 +187,12 @@ void HowToWindow::build() {
       "each trick and how many tricks each has, and the result of the hand. A refusal says why. Four keys "
       "ask: C reads your hand by suit, T the trick on the table and the suit led, S the scores of the "
       "game, P the last trick. The result window reads as a table, with the line under it."));
+  text(QCoreApplication::translate(
+      "rov",
+      "One more key, R, says the last sentence again. Where the screen reader does not speak what happens "
+      "away from the focus, \"Options\" › \"Speak the game\" has the game say it aloud itself, through the "
+      "desktop's speech engine and in the game's language; a refusal cuts in at once. It is off until you "
+      "turn it on."));
   column->addStretch(1);
 
   scroll_->setWidget(page);  // the page shown before, if any, goes with its pictures

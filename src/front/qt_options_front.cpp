@@ -15,6 +15,7 @@
 #include "options/guidance_option.h"
 #include "options/music_catalogue.h"
 #include "options/options.h"
+#include "options/speech_option.h"
 #include "options/table_options.h"
 
 namespace rov {
@@ -68,6 +69,7 @@ OptionsFrontEnd::OptionsFrontEnd(TableWindow& table, Game& g, Storage& storage)
   Computer_Read(g);
   Guidance_Read(g);
   TableOptions_Read(g);
+  Speech_Read(g);
 
   table.setHandler("velocita_gioco", [](Game& g, int i) { velocita_gioco_Click(g, i); });
   table.setHandler("menu_card_rustle", [](Game& g, int i) { menu_card_rustle_Click(g, i); });
@@ -77,6 +79,7 @@ OptionsFrontEnd::OptionsFrontEnd(TableWindow& table, Game& g, Storage& storage)
   table.setHandler("menu_skip_animations", [](Game& g, int) { menu_skip_animations_Click(g); });
   table.setHandler("menu_show_score", [](Game& g, int) { menu_show_score_Click(g); });
   table.setHandler("menu_trick_counts", [](Game& g, int) { menu_trick_counts_Click(g); });
+  table.setHandler("menu_speak", [](Game& g, int) { menu_speak_Click(g); });
   table.setHandler("nomusic", [this](Game&, int i) { music_.nomusic_Click(i); });
   table.setHandler("all", [this](Game&, int i) { music_.all_Click(i); });
   table.setHandler("canzoni", [this](Game&, int i) { music_.canzoni_Click(i); });

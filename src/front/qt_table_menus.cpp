@@ -35,6 +35,7 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
   addItem(options, "menu_skip_animations", 0, QCoreApplication::translate("rov", "S&kip animations"), true);
   addItem(options, "menu_show_score", 0, QCoreApplication::translate("rov", "Show the sc&ore on the table"), true);
   addItem(options, "menu_trick_counts", 0, QCoreApplication::translate("rov", "&Tricks taken beside the names"), true);
+  addItem(options, "menu_speak", 0, QCoreApplication::translate("rov", "Sp&eak the game"), true);
   addItem(options, "menu_names", 0, QCoreApplication::translate("rov", "Players' &names…"), false);
   addItem(options, "menu_look", 0, QCoreApplication::translate("rov", "Card &deck and table…"), false);
 
@@ -115,6 +116,7 @@ void TableMenus::apply(const Menus& m) {
   set("menu_skip_animations", 0, m.menu_skip_animations);
   set("menu_show_score", 0, m.menu_show_score);
   set("menu_trick_counts", 0, m.menu_trick_counts);
+  set("menu_speak", 0, m.menu_speak);
   set("nomusic", 0, m.nomusic);
   set("all", 0, m.all);
   for (int i = 1; i <= 17; ++i) {

@@ -25,12 +25,14 @@
 #include "exchange/exchange.h"
 #include "front/qt_refusal_flash.h"
 #include "front/qt_score_strip.h"
+#include "front/qt_speech_engine.h"
 #include "front/qt_storage.h"
 #include "front/qt_surface.h"
 #include "front/qt_table_controls.h"
 #include "front/qt_table_keys.h"
 #include "front/qt_table_menus.h"
 #include "front/qt_table_view.h"
+#include "front/qt_translations.h"
 #include "front/qt_window_geometry.h"
 #include "guidance/guidance_line.h"
 #include "guidance/playable.h"
@@ -92,7 +94,12 @@ TableWindow::TableWindow(Waiter& waiter, QWidget* parent) : QMainWindow(parent),
   keys_ = new TableKeys(*view_, *static_cast<QListWidget*>(controls_->widget("List1")));
   view_->setFocus();
   announcer_ = std::make_unique<QtAnnouncer>(*view_);
-  narrator_ = std::make_unique<Narrator>(*announcer_);
+  speaker_ = std::make_unique<Speaker>(
+      *announcer_, [] { return makeSystemSpeechEngine(gameLanguage()); },
+      [this](const std::string& line) {
+        if (game_) game_->notices.tell(line);
+      });
+  narrator_ = std::make_unique<Narrator>(*speaker_);
 
   // The hint's outline stays until the user acts on the table, the list or "OK".
   view_->onPressed = [this](double x, double y) {
@@ -333,6 +340,7 @@ void TableWindow::applyState() {
   view_->setOutlines(std::move(outlines));
   keys_->apply(*game_);
   menus_->apply(game_->menus);
+  speaker_->setOn(game_->speakGame);
   narrator_->follow(*game_);
 }
 
@@ -363,10 +371,17 @@ bool TableWindow::helpBoxKey(const QKeyEvent& event) {
 }
 
 // The keys that ask: C the hand by suit, T the trick on the table, S the scores, P the
-// last trick. They change nothing; the answer goes to the screen reader.
+// last trick, R the last sentence again. They change nothing; the answer goes to the
+// screen reader, and to the voice at once, before what it was still to say.
 bool TableWindow::askKey(const QKeyEvent& event) {
   if (!game_ || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  switch (event.key()) {
+  const int key = event.key();
+  if (key == Qt::Key_R) {
+    speaker_->repeat();
+    return true;
+  }
+  if (key == Qt::Key_C || key == Qt::Key_T || key == Qt::Key_S || key == Qt::Key_P) speaker_->hurry();
+  switch (key) {
     case Qt::Key_C: narrator_->say(spokenHand(*game_)); return true;
     case Qt::Key_T: narrator_->say(spokenTrick(*game_)); return true;
     case Qt::Key_S: narrator_->say(spokenScores(*game_)); return true;

@@ -12,6 +12,7 @@
 
 #include "base/table_port.h"
 #include "front/qt_announcer.h"
+#include "front/qt_speaker.h"
 #include "guidance/narration.h"
 
 class QAction;
@@ -86,6 +87,8 @@ class TableWindow final : public QMainWindow, public TablePort {
   TableKeys& keys() const { return *keys_; }
   // What a screen reader is told of the game (the status and the refusals' alert).
   QtAnnouncer& announcer() const { return *announcer_; }
+  // The program's own voice ("Speak the game"); the tests give it an engine of theirs.
+  Speaker& speaker() const { return *speaker_; }
 
   // The last trick taken this hand, shown over the table: from a press of the key L for as
   // long as it is held and at least 2 s, or from a click on a points box for 2 s; the beep
@@ -120,6 +123,7 @@ class TableWindow final : public QMainWindow, public TablePort {
   TableKeys* keys_ = nullptr;
   std::map<std::string, Handler> handlers_;
   std::unique_ptr<QtAnnouncer> announcer_;
+  std::unique_ptr<Speaker> speaker_;  // between the narrator and the reader: "Speak the game"
   std::unique_ptr<Narrator> narrator_;
   QLabel* demoBanner_ = nullptr;      // "Demo — press any key" while the demo plays
   QTimer* lastTrickTimer_ = nullptr;  // the 2 s the last trick stays at least

@@ -21,6 +21,11 @@ std::unique_ptr<QTranslator> ownTranslation() {
 
 }  // namespace
 
+QLocale gameLanguage() {
+  const std::unique_ptr<QTranslator> own = ownTranslation();
+  return own ? QLocale(own->language()) : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
 std::function<QString(const char*)> ownWords() {
   std::shared_ptr<QTranslator> own = ownTranslation();
   if (!own) return {};

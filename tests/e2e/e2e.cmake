@@ -175,3 +175,10 @@ foreach(picture deal resize guidance keyboard hint score-strip last-trick expert
             ${ROV_E2E_SHOTS}/readme-pictures ${picture})
   set_tests_properties(e2e.ReadmePicture.${picture} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 PROCESSORS 2)
 endforeach()
+
+# "Speak the game": turned on from the keys, a whole hand heard by a speech server of the
+# test's own (its output module writes the sentences to a file), R, the Italian voice, and
+# a speech server that is not there.
+add_test(NAME e2e.SpeakTheGameAloud
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/speech_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/speech)
+set_tests_properties(e2e.SpeakTheGameAloud PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 PROCESSORS 2)

@@ -311,8 +311,8 @@ TEST_F(TableWindowTest, TheMenuBarHasTheDesignsItemsInOrder) {
   EXPECT_EQ(captions(window.action("menu_rules")->menu()), QStringList({"English"}));
   EXPECT_EQ(captions(window.action("menu_opzioni")->menu()),
             QStringList({"&Game rate", "&Computer", "&Show guidance", "&Playable cards", "S&kip animations",
-                         "Show the sc&ore on the table", "&Tricks taken beside the names", "Players' &names…",
-                         "Card &deck and table…"}));
+                         "Show the sc&ore on the table", "&Tricks taken beside the names", "Sp&eak the game",
+                         "Players' &names…", "Card &deck and table…"}));
   EXPECT_EQ(captions(window.action("game_rate")->menu()), QStringList({"Low", "Middle", "High", "Very high"}));
   EXPECT_EQ(captions(window.action("menu_sounds")->menu()), QStringList({"&Card rustle"}));
   EXPECT_EQ(captions(window.action("fruscio")->menu()), QStringList({"No", "Yes"}));
