@@ -2331,8 +2331,8 @@ Opzioni:
         <translation>una frase non è finita (c&apos;è un dispositivo audio?)</translation>
     </message>
     <message>
-        <source>the speech engine did not answer</source>
-        <translation>il motore di sintesi vocale non ha risposto</translation>
+        <source>the speech engine did not answer (is there an audio device?)</source>
+        <translation>il motore di sintesi vocale non ha risposto (c&apos;è un dispositivo audio?)</translation>
     </message>
     <message>
         <source>holds no line &quot;Speak the game: Yes|No&quot;</source>

@@ -171,7 +171,7 @@ class SystemSpeechEngine final : public SpeechEngine {
       ended();
     } else {
       fail(ready_ ? QCoreApplication::translate("rov", "a sentence did not end (is there an audio device?)")
-                  : QCoreApplication::translate("rov", "the speech engine did not answer"));
+                  : QCoreApplication::translate("rov", "the speech engine did not answer (is there an audio device?)"));
     }
   }
 
