@@ -168,7 +168,7 @@ set_tests_properties(e2e.ItalianReadBack PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE
 
 # The README's pictures of the table against the program's screen in the same state, one test
 # each; a stale picture fails and says how to take it again (tools/retake_pictures.sh).
-foreach(picture deal resize guidance keyboard hint score-strip last-trick expert-straight howto statistics names
+foreach(picture deal resize guidance keyboard hint score-strip last-trick expert-straight howto statistics names decks
     damaged-file resume italiano italiano-risultato)
   add_test(NAME e2e.ReadmePicture.${picture}
     COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/readme_pictures.py $<TARGET_FILE:rovagnolo>

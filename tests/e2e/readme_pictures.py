@@ -22,13 +22,17 @@ import table_player
 from keyboard_test import FocusBlind, KeyPlayer
 from table_player import LONG, Player
 from table_reading import Table
-from table_session import BOX_TITLE, CONVERT, Failure, Session, Shot, run_script, wait_for
+from table_session import BOX_TITLE, CONVERT, SKIP, Failure, Session, Shot, run_script, wait_for
 
 PICTURES = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "images"))
 DEALER_SEED = "3"  # the user deals the first hand and answers the computer's declaration
 WHITE_SEED = "2044"  # the user declares first, with a "White" hand
 
 SCENES = {}
+
+
+class Skipped(Exception):
+    """A scene this machine cannot show."""
 
 
 def scene(name, cursor=False):
@@ -266,6 +270,40 @@ def resume(stage):
     return screen(again)
 
 
+@scene("decks")
+def decks(stage):
+    """The same hand in the game's own cards on the green cloth, the "Dondorf" deck on the grey
+    and the "Standard" deck on the blue, chosen in "Options" > "Card deck and table…": the
+    hand's row of each, one above the other."""
+    from decks_test import BLUE, DECKS, GREEN, GREY, choose, wait_look
+    if not all(os.path.isdir(os.path.join(DECKS, d)) for d in ("svg-dondorf", "svg-standard")):
+        raise Skipped("the desktop's card decks are not installed (kdegames-card-data-kf5)")
+    s = stage.start()
+    p, _ = dealt(s)
+    p.wait_list()
+    t, shot = p.table, screen(s)
+    # The row of cards, by where the first card's middle column meets the cloth.
+    middle = int(t.row_left + t.card_w / 2)
+    y = int(t.row_top + t.card_h / 2)
+    while y > 0 and not shot.is_green(middle, y - 1):
+        y -= 1
+    bottom = int(t.row_top + t.card_h / 2)
+    while bottom < shot.height - 1 and not shot.is_green(middle, bottom + 1):
+        bottom += 1
+    x, y = int(t.row_left) - 8, y - 8
+    crop = "%dx%d+%d+%d" % (int(12 * t.card_w) + 16, bottom + 9 - y, x, y)
+    os.makedirs(stage.shots, exist_ok=True)
+    rows = []
+    for deck, keys, cloth in ((None, None, GREEN), ("Dondorf", ["End"], GREY), ("Standard", ["Home", "Down"], BLUE)):
+        if deck:
+            choose(s, deck, keys)
+        wait_look(s, p, cloth, "the cloth of the %s deck" % (deck or "game's own"))
+        rows.append(os.path.join(stage.shots, "deck-%d.png" % len(rows)))
+        subprocess.run([CONVERT, "ppm:-", "-crop", crop, "+repage", rows[-1]], input=screen(s).ppm, check=True)
+    return Shot(subprocess.run([CONVERT] + rows + ["-append", "-depth", "8", "ppm:-"], capture_output=True,
+                               check=True).stdout)
+
+
 ITALIAN = {"LANG": "it_IT.UTF-8", "LC_ALL": "it_IT.UTF-8", "LANGUAGE": "it"}
 
 
@@ -360,6 +398,9 @@ def run_scene(program, shots, name, write):
     stage = Stage(program, os.path.join(shots, name))
     try:
         fresh = function(stage)
+    except Skipped as e:
+        print("skipped: %s: %s" % (name, e))
+        return SKIP
     except Failure as e:
         print("FAILED: %s: %s" % (name, e), file=sys.stderr)
         for s in stage.sessions:
@@ -367,7 +408,10 @@ def run_scene(program, shots, name, write):
                 s.keep("failure", window="root")
             except Exception:
                 pass
-            print("program's standard error:\n%s" % s.stderr(), file=sys.stderr)
+            try:
+                print("program's standard error:\n%s" % s.stderr(), file=sys.stderr)
+            except ValueError:
+                pass  # a session the scene had ended itself
         return 1
     finally:
         stage.stop()
@@ -395,10 +439,10 @@ def main(program, shots, name, write=None):
     if unknown:
         print("no scene %s; the scenes: %s" % (", ".join(unknown), ", ".join(SCENES)), file=sys.stderr)
         return 2
-    code = 0
-    for n in names:
-        code |= run_scene(program, shots, n, write == "--write")
-    return code
+    codes = [run_scene(program, shots, n, write == "--write") for n in names]
+    if any(c not in (0, SKIP) for c in codes):
+        return 1
+    return SKIP if all(c == SKIP for c in codes) else 0
 
 
 if __name__ == "__main__":
