@@ -46,6 +46,8 @@ struct TableState : Controls {
   std::array<std::uint8_t, 3> lastTrick{};              // (1..2) the cards of the last trick taken this hand, 0 before
   std::uint8_t trickLeader = 0;
   std::uint8_t trickWinner = 0;
+  // The card led to `seat` in the trick under way: the leader's card, 0 when seat leads.
+  int ledTo(int seat) const { return seat == trickLeader ? 0 : trickCards[trickLeader]; }
   std::int16_t cutPosition = 20;
   std::array<std::uint8_t, 5> cutRanks{};
   float cardWidth = 0, cardHeight = 0;

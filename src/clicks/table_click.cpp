@@ -72,7 +72,7 @@ void playCard(Game& g, int s) {
   const int c = g.hands[1][s];
   if (!inHand(c)) return;
   g.clickRejected = 0;
-  const int led = g.trickLeader == 1 ? 0 : g.trickCards[g.trickLeader];
+  const int led = g.ledTo(1);
   if (mayPlay(g.hands[1], led, c)) {
     g.chosenCard = static_cast<std::uint8_t>(c);
     suona(g);

@@ -34,7 +34,7 @@ expert::Knowledge knowledgeIn(const Game& g, int seat) {
   seen.packSeen = g.declarationCode[1] == Declaration::White || g.declarationCode[2] == Declaration::White;
   seen.pack = packSet(g);
   const int leader = g.trickLeader;
-  const CardId led = seat == leader ? 0 : g.trickCards[leader];
+  const CardId led = g.ledTo(seat);
   const int mine = static_cast<int>(g.trickPoints.at(seat, g.handNumber));
   const int theirs = static_cast<int>(g.trickPoints.at(3 - seat, g.handNumber));
   return expert::knowledgeOf(seat, leader, g.hands[seat], g.hands[3 - seat], seen, led, mine, theirs, g);

@@ -47,7 +47,7 @@ std::string say(const Game& g, const char* pattern, std::initializer_list<std::s
 
 std::string cardReason(const Game& g, int card) {
   const std::string suit = g.table.translated(kSuits[Seme(card)]);
-  const int led = g.trickLeader == 2 ? g.trickCards[2] : 0;
+  const int led = g.ledTo(1);
   if (!unplayed(led)) {  // the user leads
     if (!beatenByOneOut(g, card))
       return say(g, QT_TRANSLATE_NOOP("rov", "Lead it: no card still out beats it in %1."), {suit});

@@ -58,13 +58,8 @@ bool suitAndSum(const Pack& cards, int n, int& sum) {
   return oneSuit;
 }
 
-// cards(1..n), sorted by rank, climb one rank at a time within one suit.
-bool straight(const Pack& cards, int n) {
-  const int s = Seme(cards[1]);
-  for (int i = 2; i <= n; ++i)
-    if (Seme(cards[i]) != s || ValCarta(cards[i]) != ValCarta(cards[i - 1]) + 1) return false;
-  return true;
-}
+// cards(1..n) make a straight of one suit.
+bool straight(const Pack& cards, int n) { return formsStraight({cards.begin() + 1, cards.begin() + 1 + n}); }
 
 // Every selected card has the rank of the one before.
 bool sameRank(const Pack& cards, int n) {

@@ -53,9 +53,8 @@ const char* answerPattern(int computerCode) {
 std::string cardLine(const Game& g) {
   const auto say = [&g](const char* pattern) { return g.table.translated(pattern); };
   // The computer leads: its card of this trick lies on the table.
-  if (g.trickLeader != 2 || !inHand(g.trickCards[2]))
-    return say(QT_TRANSLATE_NOOP("rov", "Play a card: click it in your hand."));
-  const int suit = Seme(g.trickCards[2]);
+  if (!inHand(g.ledTo(1))) return say(QT_TRANSLATE_NOOP("rov", "Play a card: click it in your hand."));
+  const int suit = Seme(g.ledTo(1));
   const std::string name = say(kSuits[suit]);
   if (holdsSuit(g, suit))
     return fillPattern(say(QT_TRANSLATE_NOOP("rov", "Play a card of %1: you must follow the led suit.")), {name});

@@ -142,9 +142,8 @@ std::string refusalReason(const Game& g, Refused what, int entry) {
   switch (what) {
     case Refused::Ok: return tr(g, QT_TRANSLATE_NOOP("rov", "Refused: lift as many pack cards as hand cards first"));
     case Refused::Card:
-      if (g.phase == kTrickPhase && g.trickLeader == 2 && g.trickCards[2])
-        return said(g, QT_TRANSLATE_NOOP("rov", "Refused: you must follow %1"),
-                    {suitName(g.table, Seme(g.trickCards[2]))});
+      if (g.phase == kTrickPhase && g.ledTo(1))
+        return said(g, QT_TRANSLATE_NOOP("rov", "Refused: you must follow %1"), {suitName(g.table, Seme(g.ledTo(1)))});
       return tr(g, QT_TRANSLATE_NOOP("rov", "Refused: not that card now"));
     case Refused::ListEntry:
       if (entry == listPosition(Declaration::White))

@@ -7,8 +7,8 @@
 namespace rov {
 
 std::uint32_t forbiddenCards(const Game& g, GameMoment moment) {
-  if (userWaitOf(g, moment) != UserWait::Card || g.trickLeader != 2) return 0;
-  const int led = g.trickCards[2];
+  const int led = g.ledTo(1);
+  if (userWaitOf(g, moment) != UserWait::Card || led == 0) return 0;
   std::uint32_t cards = 0;
   for (int s = 1; s <= 12; ++s) {
     const int c = g.hands[1][s];

@@ -201,7 +201,7 @@ HowToScenes playHowToScenes(ResultSheetPort& sheet, const std::string& userName,
         scenes.trick = keep(g, m.table);
         trick = true;
       }
-      const int led = g.trickLeader == 1 ? 0 : g.trickCards[g.trickLeader];
+      const int led = g.ledTo(1);
       for (int s = 1; s <= 12; ++s)
         if (inHand(g.hands[1][s]) && mayPlay(g.hands[1], led, g.hands[1][s])) {
           pressCard(g, g.hands[1][s], slotX(g, s), userRowY(g));

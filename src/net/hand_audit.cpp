@@ -31,18 +31,8 @@ bool holdsAll(const HandRow& h, const std::vector<CardId>& cards) {
   return true;
 }
 
-bool oneSuit(const std::vector<CardId>& cards) {
-  return std::all_of(cards.begin(), cards.end(), [&](CardId c) { return Seme(c) == Seme(cards.front()); });
-}
-
-// The ranks, lowest first, climb one at a time within one suit, as a declared straight must.
-bool isStraight(std::vector<CardId> cards) {
-  if (cards.size() < 3 || !oneSuit(cards)) return false;
-  std::sort(cards.begin(), cards.end(), [](CardId a, CardId b) { return ValCarta(a) < ValCarta(b); });
-  for (std::size_t i = 1; i < cards.size(); ++i)
-    if (ValCarta(cards[i]) != ValCarta(cards[i - 1]) + 1) return false;
-  return true;
-}
+// A declared straight holds three cards or more.
+bool isStraight(const std::vector<CardId>& cards) { return cards.size() >= 3 && formsStraight(cards); }
 
 int topRank(const std::vector<CardId>& cards) {
   int top = 0;

@@ -42,7 +42,7 @@ Task<> scelgo_carta_da_giocare(Game& g) {
     g.leadIndex = static_cast<std::uint8_t>(g.leadIndex + 1);
     if (g.leadIndex == 13) g.leadIndex = 0;
   } else {
-    const int ledSuit = Seme(g.trickCards[1]);
+    const int ledSuit = Seme(g.ledTo(2));
     for (int s = 12; s >= 1 && chosen == 0; --s) {
       const int c = g.hands[2][s];
       if (c >= 1 && c <= kPlayed && Seme(c) == ledSuit) chosen = c;

@@ -1,6 +1,7 @@
 // The hand combinations and their comparison rules.
 #include "rules/combinations.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -80,6 +81,13 @@ Straight bestStraight(const HandRow& hand) {
     }
   }
   return best;
+}
+
+bool formsStraight(std::vector<CardId> cards) {
+  std::sort(cards.begin(), cards.end(), [](CardId a, CardId b) { return ValCarta(a) < ValCarta(b); });
+  for (std::size_t i = 1; i < cards.size(); ++i)
+    if (Seme(cards[i]) != Seme(cards[0]) || ValCarta(cards[i]) != ValCarta(cards[i - 1]) + 1) return false;
+  return true;
 }
 
 BestSet bestSet(const HandRow& hand, int leastValue) {

@@ -4,6 +4,8 @@
 // the procedures that need them store the results in the state.
 #pragma once
 
+#include <vector>
+
 #include "base/card.h"
 #include "base/shuffle.h"
 
@@ -46,6 +48,10 @@ struct Straight {
   bool operator==(const Straight&) const = default;
 };
 Straight bestStraight(const HandRow& hand);
+
+// Whether the cards, in any order, are all of one suit with ranks that climb one at a time:
+// what a straight is, whatever its length (a straight scores from three cards on).
+bool formsStraight(std::vector<CardId> cards);
 
 // The best set of a hand by the comparison rules: the most cards of one rank, at equal size the
 // higher point value, then the higher rank, among ranks of point value leastValue or more

@@ -14,12 +14,12 @@ void scoreHand(MatchState& m) {
     auto& row = m.handScores[p];
     row[HONORS] = m.honorPoints[p];
     m.honorsSoFar[p] = i16(m.honorsSoFar[p] + row[HONORS]);
-    row[CARDS] = m.cardsTaken[p] > 12 ? 10 : 0;
-    row[ALL] = m.cardsTaken[p] == 24 ? 40 : 0;
+    row[CARDS] = m.cardsTaken[p] > 12 ? rowBonus[CARDS] : 0;
+    row[ALL] = m.cardsTaken[p] == 24 ? rowBonus[ALL] : 0;
     row[POINTS] = i16(std::nearbyint(m.trickPoints(p, m.handNumber)));
     m.trickPointsSoFar[p] = i16(m.trickPointsSoFar[p] + row[POINTS]);
     // The last trick's points go to the player who led, whoever took it.
-    row[LAST] = (m.turnPlayer == 2) == (p == 1) ? 2 : 0;
+    row[LAST] = (m.turnPlayer == 2) == (p == 1) ? rowBonus[LAST] : 0;
     row[TOTAL] = i16(row[HONORS] + row[CARDS] + row[ALL] + row[POINTS] + row[LAST]);
   }
   // Both players' sums hold this hand before either bonus is looked at.
@@ -28,12 +28,12 @@ void scoreHand(MatchState& m) {
     auto& row = m.handScores[p];
     if (m.trickPointsSoFar[q] != 0) continue;
     if (m.trickPointsSoFar[p] >= 30) {
-      row[PICCA] = 30;
-      row[TOTAL] = i16(row[TOTAL] + 30);
+      row[PICCA] = rowBonus[PICCA];
+      row[TOTAL] = i16(row[TOTAL] + row[PICCA]);
     }
     if (m.honorsSoFar[p] == 30) {
-      row[RIPICCA] = 60;
-      row[TOTAL] = i16(row[TOTAL] + 60);
+      row[RIPICCA] = rowBonus[RIPICCA];
+      row[TOTAL] = i16(row[TOTAL] + row[RIPICCA]);
     }
   }
 }

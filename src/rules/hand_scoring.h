@@ -24,6 +24,10 @@ inline constexpr std::array<std::string_view, 9> rowLabels{"",
                                                            QT_TRANSLATE_NOOP("rov", "RIPICCA"),
                                                            QT_TRANSLATE_NOOP("rov", "TOTAL")};
 
+// What a row that scores all or nothing is worth: more than half the cards, all the tricks,
+// the last trick, picca and ripicca (0 for the rows that count).
+inline constexpr std::array<std::int16_t, 9> rowBonus{0, 0, 10, 40, 0, 2, 30, 60, 0};
+
 // Fills handScores for both players from the hand's honours, cards and tricks
 // and adds the hand to the match sums honorsSoFar and trickPointsSoFar.
 // turnPlayer holds the dealer once the tricks are over.

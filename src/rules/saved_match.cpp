@@ -74,18 +74,21 @@ bool plainName(std::string_view name) {
 
 // The eight rows of a hand, each as the scoring gives it, the TOTAL their sum.
 bool rowsHold(const std::array<std::array<std::int16_t, 9>, 3>& rows) {
+  const auto allOrNothing = [](std::int16_t value, int row) { return value == 0 || value == rowBonus[row]; };
   int tricks = 0, last = 0;
   for (int p = 1; p <= 2; ++p) {
     const auto& r = rows[p];
-    if (!within(r[HONORS], 0, 255) || (r[CARDS] != 0 && r[CARDS] != 10) || (r[ALL] != 0 && r[ALL] != 40) ||
-        !within(r[POINTS], 0, 12) || (r[LAST] != 0 && r[LAST] != 2) || (r[PICCA] != 0 && r[PICCA] != 30) ||
-        (r[RIPICCA] != 0 && r[RIPICCA] != 60) || (r[ALL] == 40 && r[CARDS] != 10))
-      return false;
-    if (r[TOTAL] != r[HONORS] + r[CARDS] + r[ALL] + r[POINTS] + r[LAST] + r[PICCA] + r[RIPICCA]) return false;
+    if (!within(r[HONORS], 0, 255) || !within(r[POINTS], 0, 12)) return false;
+    for (int row : {CARDS, ALL, LAST, PICCA, RIPICCA})
+      if (!allOrNothing(r[row], row)) return false;
+    if (r[ALL] != 0 && r[CARDS] == 0) return false;  // all the tricks are more than half the cards
+    int sum = 0;
+    for (int row = HONORS; row < TOTAL; ++row) sum += r[row];
+    if (r[TOTAL] != sum) return false;
     tricks += r[POINTS];
-    last += r[LAST];
+    last += r[LAST] != 0 ? 1 : 0;
   }
-  return tricks == 12 && last == 2 && !(rows[1][CARDS] == 10 && rows[2][CARDS] == 10);
+  return tricks == 12 && last == 1 && !(rows[1][CARDS] != 0 && rows[2][CARDS] != 0);
 }
 
 // Plays the columns through the game's scoring rules, as the result window drew

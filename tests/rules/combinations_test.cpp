@@ -144,6 +144,27 @@ TEST(Combinations, SetSearchReportsTheFirstSetInSlotOrder) {
   }
 }
 
+// The shape of a straight, as the user's raised cards and a network claim are checked.
+TEST(Combinations, AStraightIsOneSuitClimbingOneRankAtATimeInAnyOrder) {
+  const struct {
+    std::vector<C> cards;
+    bool straight;
+  } cases[] = {
+      {{{Nine, 2}, {Seven, 2}, {Eight, 2}}, true},            // raised in any order
+      {{{Ten, 4}, {Jack, 4}, {Queen, 4}, {King, 4}}, true},   //
+      {{{Seven, 1}, {Eight, 1}, {Ten, 1}}, false},            // a gap
+      {{{Seven, 1}, {Eight, 3}, {Nine, 1}}, false},           // two suits
+      {{{Ace, 1}, {Seven, 1}, {Eight, 1}}, false},            // the Ace stands below the Seven by a gap
+      {{{Jack, 3}, {Queen, 3}, {King, 3}, {Ace, 3}}, false},  // nor above the King
+      {{{Queen, 2}}, true},                                   // one card, too short to score
+  };
+  for (const auto& c : cases) {
+    std::vector<CardId> cards;
+    for (const C& x : c.cards) cards.push_back(cardOf(x.rank, x.suit));
+    EXPECT_EQ(formsStraight(cards), c.straight) << cards.size() << " cards from " << cards[0];
+  }
+}
+
 TEST(Combinations, RankSortOrdersTheSelection) {
   Pack cards{};
   cards[1] = static_cast<std::int16_t>(cardOf(Queen, 2));

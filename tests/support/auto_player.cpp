@@ -158,7 +158,7 @@ namespace {
 
 // The first card of the user's row that the game's own rule lets it play.
 bool playCard(Game& g) {
-  const int led = g.trickLeader == 2 ? g.trickCards[2] : 0;
+  const int led = g.ledTo(1);
   for (int s = 1; s <= 12; ++s) {
     const int c = g.hands[1][s];
     if (!inHand(c) || !mayPlay(g.hands[1], led, c)) continue;
