@@ -15,6 +15,7 @@
 #include "base/card_drawing.h"
 #include "deal/deal.h"
 #include "declarations/computer_decisions.h"
+#include "duel/declarations.h"
 #include "duel/offstage_game.h"
 #include "expert/expert.h"
 #include "expert/rule_tables.h"
@@ -45,23 +46,6 @@ std::optional<Kind> kindNamed(std::string_view name) {
 
 namespace {
 
-double threadMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// The table of one hand as both players see it, and the hands themselves.
-struct Hand {
-  int dealer = 1, leader = 2;
-  std::array<HandRow, 3> rows{};
-  std::array<CardId, 9> pack{};
-  std::array<std::string, 9> packMarks{};  // "M", "m", or the mark of the hand a card came from
-  expert::Seen seen;
-  std::array<int, 3> tricks{};
-  MatchState* match = nullptr;  // this hand's honours in honorPoints
-};
-
 // The first card of the set of `size` the computer's search finds, and the size found.
 std::pair<CardId, int> setOf(const HandRow& row, int size) {
   const SetFound f = findSet(row, size, 0);
@@ -83,34 +67,8 @@ BestSet classicSet(const HandRow& row) {
   return {card, size};
 }
 
-// The cards of a straight: its suit's cards from top - length + 1 to top.
-CardSet straightCards(int length, CardId top) {
-  CardSet s = 0;
-  for (int i = 0; i < length; ++i) s |= expert::bitOf(top - i);
-  return s;
-}
-
-CardSet suitOf(CardSet hand, int suit) { return hand & expert::ruleTables().suit[suit]; }
-
-CardSet rankOf(CardId c) {
-  CardSet s = 0;
-  for (int suit = 1; suit <= 4; ++suit) s |= expert::bitOf(cardOf(ValCarta(c), suit));
-  return s;
-}
-
-struct Pairs {
-  std::vector<int> slots, positions;
-};
-
-class Player {
+class Player : public DeclarationSeat {
  public:
-  virtual ~Player() = default;
-  virtual expert::DeclarationChoice declare(const Hand& h, int seat) = 0;
-  virtual expert::SumAnswer answerSum(const Hand& h, int seat, int sum) = 0;
-  // The straight and the set held against a declared one (length or size 0: none).
-  virtual Straight straightToShow(const Hand& h, int seat) = 0;
-  virtual BestSet setToShow(const Hand& h, int seat) = 0;
-  virtual Pairs exchange(const Hand& h, int seat) = 0;
   virtual CardId play(const Hand& h, int seat, CardId led) = 0;
   // True when the last decision had more than one choice.
   bool choseLast = false;
@@ -129,7 +87,7 @@ class ClassicPlayer final : public Player {
   expert::DeclarationChoice declare(const Hand& h, int seat) override {
     choseLast = false;
     const expert::HandFacts f = factsOf(expert::unplayedOf(h.rows[seat]));
-    if (f.poker) return {Declaration::TrisOrPoker, 0};
+    if (f.poker) return {Declaration::TrisOrPoker, 0, 4, f.poker};
     if (f.white) return {Declaration::White, 0};
     return {Declaration::SameSuit, suitToDeclare(f.suitTotal).suit};
   }
@@ -233,6 +191,12 @@ std::unique_ptr<Player> makePlayer(Kind k, std::uint64_t seed) {
   return std::make_unique<ClassicPlayer>(seed);
 }
 
+}  // namespace
+
+std::unique_ptr<DeclarationSeat> declarationSeat(Kind k, std::uint64_t seed) { return makePlayer(k, seed); }
+
+namespace {
+
 void markPlayed(HandRow& row, CardId c) {
   for (int s = 1; s <= 12; ++s)
     if (row[s] == c) {
@@ -269,97 +233,17 @@ class Match {
   }
 
  private:
+  // A decision's time counts when the seat had more than one choice.
+  void timed(int seat, double ms) {
+    if (players_[seat]->choseLast) (seat == seatOfA_ ? result_.decisionMsA : result_.decisionMsB).push_back(ms);
+  }
+
   template <class F>
   auto decide(int seat, F f) {
     const double start = threadMs();
     auto r = f(*players_[seat]);
-    if (players_[seat]->choseLast)
-      (seat == seatOfA_ ? result_.decisionMsA : result_.decisionMsB).push_back(threadMs() - start);
+    timed(seat, threadMs() - start);
     return r;
-  }
-
-  void deal(Hand& h) {
-    Game& g = deals_.game();
-    Mescola(g.deck, g.workCards, shuffle_);
-    g.dealer = match_.dealer;
-    if (!deals_.run(daicarte(g))) throw std::logic_error("the deal waited");
-    h.rows[1] = g.hands[1];
-    h.rows[2] = g.hands[2];
-    for (int k = 1; k <= 8; ++k) {
-      h.pack[k] = g.tablePack[k];
-    }
-    h.packMarks = packMarks(g);
-  }
-
-  void runExchange(Hand& h, int seat) {
-    const Pairs p = decide(seat, [&](Player& pl) { return pl.exchange(h, seat); });
-    if (p.slots.size() != p.positions.size()) throw std::logic_error("an exchange of unequal parts");
-    for (std::size_t i = 0; i < p.slots.size(); ++i) {
-      const int s = p.slots[i], k = p.positions[i];
-      if (h.packMarks[k] != "M" && h.packMarks[k] != "m") throw std::logic_error("a discarded card taken back");
-      const CardId given = h.rows[seat][s];
-      h.rows[seat][s] = static_cast<std::uint8_t>(h.pack[k]);
-      h.pack[k] = given;
-      h.packMarks[k] = std::to_string(seat);
-    }
-    sortHand(h.rows[seat]);
-    h.seen.shown[seat] = expert::unplayedOf(h.rows[seat]);
-    h.seen.packSeen = true;
-    h.seen.pack = 0;
-    for (int k = 1; k <= 8; ++k) h.seen.pack |= expert::bitOf(h.pack[k]);
-  }
-
-  void declarations(Hand& h) {
-    MatchState& m = match_;
-    const int a = h.leader, d = h.dealer;
-    const CardSet handA = expert::unplayedOf(h.rows[a]), handD = expert::unplayedOf(h.rows[d]);
-    const expert::DeclarationChoice decl = decide(a, [&](Player& p) { return p.declare(h, a); });
-    if (decl.code == Declaration::TrisOrPoker) {
-      const int size = decl.size ? decl.size : 4;
-      const CardId card = size == 4 ? factsOf(handA).poker : decl.card;
-      if (!card || (size == 3 && (expert::countOf(rankOf(card) & handA) < 3 || Val_Card(card) < 10)))
-        throw std::logic_error("a set declared without it");
-      const BestSet shown = decide(d, [&](Player& p) { return p.setToShow(h, d); });
-      h.seen.shown[a] |= rankOf(card) & handA;
-      const Outcome o = setOutcome(size, card, shown.size, shown.card);
-      if (o.winner == 2) {
-        m.honorPoints[d] = static_cast<std::uint8_t>(o.points);  // only the winner keeps points
-        h.seen.shown[d] |= rankOf(shown.card) & handD;
-      } else {
-        m.honorPoints[a] = trisPoints[size];
-      }
-    } else if (decl.code == Declaration::Straight) {
-      const CardSet run = straightCards(decl.size, decl.card);
-      if (decl.size < 3 || (run & handA) != run || (run & expert::ruleTables().suit[decl.suit]) != run)
-        throw std::logic_error("a straight declared without it");
-      const Straight shown = decide(d, [&](Player& p) { return p.straightToShow(h, d); });
-      h.seen.shown[a] |= run;
-      const Outcome o = straightOutcome(decl.size, decl.card, shown.length, shown.top);
-      if (o.winner == 1) m.honorPoints[a] = static_cast<std::uint8_t>(o.points);
-      if (o.winner == 2) m.honorPoints[d] = static_cast<std::uint8_t>(o.points);
-      if (o.winner != 1) h.seen.shown[d] |= straightCards(shown.length, shown.top) & handD;
-    } else if (decl.code == Declaration::White) {
-      if (!factsOf(handA).white) throw std::logic_error("a White declared with face cards");
-      h.seen.shown[a] = handA;
-      m.honorPoints[a] = static_cast<std::uint8_t>(whiteOutcome(a).points);
-      runExchange(h, a);
-      if (factsOf(handD).white) {
-        h.seen.shown[d] = handD;
-        m.honorPoints[d] = static_cast<std::uint8_t>(whiteOutcome(d).points);
-        runExchange(h, d);
-      }
-    } else {
-      const expert::HandFacts fa = factsOf(handA), fd = factsOf(handD);
-      const int s = decl.suit, sum = fa.suitTotal[s], count = fa.suitCount[s];
-      if (s < 1 || s > 4 || count == 0) throw std::logic_error("a suit declared without cards");
-      const expert::SumAnswer ans = decide(d, [&](Player& p) { return p.answerSum(h, d, sum); });
-      const int t = ans.suit;
-      const Outcome o = sumOutcome(sum, count, t ? fd.suitTotal[t] : 0, t ? fd.suitCount[t] : 0);
-      if (o.winner == 1) m.honorPoints[a] = static_cast<std::uint8_t>(o.points);
-      if (o.winner == 2) m.honorPoints[d] = static_cast<std::uint8_t>(o.points);
-      if (ans.code != Declaration::NotEnough) h.seen.shown[a] |= suitOf(handA, s);
-      if (ans.code != Declaration::Ok) h.seen.shown[d] |= suitOf(handD, t);
-    }
   }
 
   // Plays one hand; the winner of the match once it is over, else 0.
@@ -369,12 +253,11 @@ class Match {
     m.honorPoints = {};
     m.cardsTaken = {};
     m.trickPoints.clear();
-    Hand h;
-    h.dealer = m.dealer;
-    h.leader = 3 - m.dealer;
-    h.match = &m;
-    deal(h);
-    declarations(h);
+    Game& dealing = deals_.game();
+    Mescola(dealing.deck, dealing.workCards, shuffle_);
+    Hand h = dealtHand(deals_, dealing.deck, m.dealer, m);
+    playDeclarations(h, {nullptr, players_[1].get(), players_[2].get()},
+                     [this](int seat, double ms) { timed(seat, ms); });
 
     const int L = h.leader, F = h.dealer;
     for (int trick = 0; trick < 12; ++trick) {

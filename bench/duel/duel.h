@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "duel/declarations.h"
 
 namespace rov::duel {
 
@@ -15,6 +18,9 @@ namespace rov::duel {
 enum class Kind { Classic, Expert, FirstExpert };
 std::string_view nameOf(Kind k);
 std::optional<Kind> kindNamed(std::string_view name);
+
+// A computer of kind k in the declarations, drawing from `seed`, as the duel seats it.
+std::unique_ptr<DeclarationSeat> declarationSeat(Kind k, std::uint64_t seed);
 
 // One match, side A in seat `seatOfA` (1 or 2). The match seed fixes every pack and the
 // first dealer, so a match and its twin with the seats swapped see the same deals.
