@@ -7,23 +7,20 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "expert/expert.h"
 #include "front/qt_surface.h"
 #include "front/qt_table_view.h"
 #include "front/qt_table_window.h"
 #include "support/declaration_scene.h"
+#include "support/game_on.h"
 
 namespace rov::test {
 namespace {
 
 TEST(DeclarationsPicture, TheComputersDeclaredSuitLiesFaceUpBesideItsBox) {
-  HeadlessSheet sheet;
   VirtualWaiter waiter;
-  MemoryStorage storage;
-  PackRandom random;
-  expert::Expert engine{1};
   TableWindow window(waiter);
-  Game g(Ports{window, sheet, waiter, storage, random, engine});
+  GameOn on(window, waiter);
+  Game& g = on.game;
   startUp(g);
   window.attach(g);
   window.resize(1200, 900);

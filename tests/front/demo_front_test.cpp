@@ -1,6 +1,5 @@
 // The demo in the window: a box the game opens while the demo plays is closed
 // by the demo after its pause, as the user's OK would, so the demo never stalls.
-#include "expert/expert.h"
 #include "front/qt_demo.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "front/qt_table_view.h"
 #include "front/qt_table_window.h"
 #include "front/qt_waiter.h"
+#include "support/game_on.h"
 #include "support/headless_table.h"
 #include "support/test_game.h"
 
@@ -22,11 +22,8 @@ namespace {
 TEST(DemoFront, ClosesTheGamesBoxAfterAPauseAndGoesOn) {
   QtWaiter waiter;
   TableWindow window{waiter};
-  HeadlessSheet sheet;
-  MemoryStorage storage;
-  PackRandom random;
-  expert::Expert engine{1};
-  Game game(Ports{window, sheet, waiter, storage, random, engine});
+  GameOn on(window, waiter);
+  Game& game = on.game;
   window.attach(game);
   game.pauseDivisor = 100;  // the demo's pause of length 2: 0.1 s
   window.show();
@@ -47,11 +44,9 @@ TEST(DemoFront, ClosesTheGamesBoxAfterAPauseAndGoesOn) {
 TEST(DemoFront, SaysItIsADemoAndNamesItsSeatExpert) {
   QtWaiter waiter;
   TableWindow window{waiter};
-  HeadlessSheet sheet;
-  MemoryStorage storage;
-  PackRandom random;
-  expert::Expert engine{1};
-  Game game(Ports{window, sheet, waiter, storage, random, engine});
+  GameOn on(window, waiter);
+  Game& game = on.game;
+  MemoryStorage& storage = on.memory;
   game.playerNames = {"", "Anna", "Bruno"};
   window.attach(game);
   window.show();

@@ -12,11 +12,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "base/random_source.h"
-#include "expert/expert.h"
 #include "front/qt_storage.h"
 #include "options/options.h"
 #include "support/file_snapshot.h"
+#include "support/game_on.h"
 #include "support/headless_table.h"
 #include "support/virtual_waiter.h"
 
@@ -97,11 +96,9 @@ TEST(FullDisk, AWriteThatDoesNotFitLeavesTheOldFileWholeAndSaysSo) {
   // stay in the file and in the game, and the user is told both things.
   fill(filler, 0);
   test::HeadlessTable table;
-  test::HeadlessSheet sheet;
   test::VirtualWaiter waiter;
-  SeededRandom random{1};
-  expert::Expert engine{1};
-  Game g{Ports{table, sheet, waiter, storage, random, engine}};
+  test::GameOn on(table, waiter, storage);
+  Game& g = on.game;
   Set_Read(g);
   g.notices.tableIsUp();
   EXPECT_EQ(g.playerNames[1], "Anna");

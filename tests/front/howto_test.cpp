@@ -11,7 +11,6 @@
 #include <set>
 
 #include "base/card_drawing.h"
-#include "expert/expert.h"
 #include "front/qt_help_menus.h"
 #include "front/qt_howto_pictures.h"
 #include "front/qt_howto_window.h"
@@ -20,6 +19,7 @@
 #include "front/qt_table_window.h"
 #include "hand/howto_scenes.h"
 #include "support/auto_player.h"
+#include "support/game_on.h"
 #include "support/test_game.h"
 #include "support/windowed_game.h"
 
@@ -119,11 +119,8 @@ TEST(HowToScenes, EachShowsWhatItsParagraphSays) {
 QImage windowShowing(const TableScene& scene, QSize size) {
   VirtualWaiter waiter;
   TableWindow window(waiter);
-  HeadlessSheet sheet;
-  MemoryStorage storage;
-  PackRandom random;
-  expert::Expert engine{1};
-  Game game(Ports{window, sheet, waiter, storage, random, engine});
+  GameOn on(window, waiter);
+  Game& game = on.game;
   window.attach(game);
   static_cast<Controls&>(game) = scene.controls;
   for (const DrawOp& op : scene.drawing.ops()) window.view().add(op);

@@ -1,7 +1,6 @@
 // The players' names dialog as a person uses it: prefilled, OK unavailable with
 // the reason shown while a name is one the settings file could not keep, and OK
 // from the menu's dialog writing lines 4 and 5 of the file byte for byte.
-#include "expert/expert.h"
 #include "front/qt_names_dialog.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "base/random_source.h"
 #include "front/qt_options_front.h"
 #include "front/qt_storage.h"
 #include "front/qt_table_window.h"
 #include "front/qt_waiter.h"
+#include "support/game_on.h"
 #include "support/headless_table.h"
 
 namespace rov {
@@ -90,10 +89,8 @@ TEST(NamesDialog, TheMenusDialogWritesTheNamesAtOnceAndOpensOnlyOnce) {
   ASSERT_TRUE(storage.write(kSettingsFile, " 3 \n 7 \n 0 \nAnna\nBo\n"));  // LF only: the file is written anew
   QtWaiter waiter;
   TableWindow table(waiter);
-  test::HeadlessSheet sheet;
-  SeededRandom random(1);
-  expert::Expert engine{1};
-  Game g(Ports{table, sheet, waiter, storage, random, engine});
+  test::GameOn on(table, waiter, storage);
+  Game& g = on.game;
   table.attach(g);
   OptionsFrontEnd options(table, g, storage);
   table.show();

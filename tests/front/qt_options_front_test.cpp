@@ -3,7 +3,6 @@
 // The audio module loads from beside the program and plays; when it is missing
 // or broken the game goes on in silence with one line said.
 #include "front/qt_options_front.h"
-#include "expert/expert.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +14,10 @@
 #include <QTimer>
 
 #include "audio/midi_bytes.h"
-#include "base/random_source.h"
 #include "front/qt_storage.h"
 #include "front/qt_table_window.h"
 #include "front/qt_waiter.h"
+#include "support/game_on.h"
 #include "support/headless_table.h"
 
 namespace rov {
@@ -30,10 +29,8 @@ TEST(OptionsFrontEnd, TheMenusShowTheSettingsAndTheirChoices) {
   ASSERT_TRUE(storage.write(kSettingsFile, " 3 \r\n 0 \r\n 0 \r\nAnna\r\nBo\r\n"));
   QtWaiter waiter;
   TableWindow table(waiter);
-  test::HeadlessSheet sheet;
-  SeededRandom random(1);
-  expert::Expert engine{1};
-  Game g(Ports{table, sheet, waiter, storage, random, engine});
+  test::GameOn on(table, waiter, storage);
+  Game& g = on.game;
   std::vector<std::string> reports;
   g.report = [&reports](const std::string& l) { reports.push_back(l); };
   table.attach(g);
@@ -71,10 +68,8 @@ TEST(OptionsFrontEnd, TheTableAidsFollowTheirFileAndTheirMenuItems) {
   ASSERT_TRUE(storage.write("table", "Very high rate: No\nSkip animations: No\nShow the score: No\n"));
   QtWaiter waiter;
   TableWindow table(waiter);
-  test::HeadlessSheet sheet;
-  SeededRandom random(1);
-  expert::Expert engine{1};
-  Game g(Ports{table, sheet, waiter, storage, random, engine});
+  test::GameOn on(table, waiter, storage);
+  Game& g = on.game;
   table.attach(g);
   OptionsFrontEnd options(table, g, storage);
   EXPECT_FALSE(table.action("menu_show_guidance")->isChecked());

@@ -2,7 +2,6 @@
 // opens it beside the table with a fixture file's counts, it follows each hand
 // while open, its plot puts each margin on the right side of the zero line, and
 // "Reset" asks first.
-#include "expert/expert.h"
 #include "front/qt_statistics_window.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +22,7 @@
 #include "front/qt_waiter.h"
 #include "rules/hand_scoring.h"
 #include "scoring/statistics_record.h"
+#include "support/game_on.h"
 #include "support/headless_table.h"
 #include "support/test_game.h"
 #include "support/virtual_waiter.h"
@@ -153,11 +153,9 @@ TEST_F(StatisticsWindowTest, EscapeClosesItAndItsFocusShows) {
 TEST(StatisticsOfTheDemo, TheDemosHandsGoToItsOwnSection) {
   QtWaiter waiter;
   TableWindow window(waiter);
-  HeadlessSheet sheet;
-  MemoryStorage storage;
-  PackRandom random;
-  expert::Expert engine{1};
-  Game game(Ports{window, sheet, waiter, storage, random, engine});
+  GameOn on(window, waiter);
+  Game& game = on.game;
+  MemoryStorage& storage = on.memory;
   window.attach(game);
   StatisticsWindow statistics(game, &window);
   statistics.connectTo(window);

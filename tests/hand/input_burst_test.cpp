@@ -12,12 +12,12 @@
 #include "declarations/user_input.h"
 #include "exchange/exchange.h"
 #include "exchange/fixed_table.h"
-#include "expert/expert.h"
 #include "front/qt_table_view.h"
 #include "front/qt_table_window.h"
 #include "front/qt_waiter.h"
 #include "scoring/result.h"
 #include "support/auto_player.h"
+#include "support/game_on.h"
 #include "support/test_game.h"
 
 namespace rov::test {
@@ -298,11 +298,8 @@ Task<> takeOneCard(Game& g, int& taken) {
 TEST(InputBurst, TwoPressesPostedTogetherToTheWindowPlayOneCard) {
   QtWaiter waiter;
   TableWindow window{waiter};
-  HeadlessSheet sheet;
-  MemoryStorage storage;
-  PackRandom random;
-  expert::Expert engine{1};
-  Game g(Ports{window, sheet, waiter, storage, random, engine});
+  GameOn on(window, waiter);
+  Game& g = on.game;
   window.attach(g);
   window.resize(1000, 800);
   window.show();

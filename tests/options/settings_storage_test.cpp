@@ -7,10 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "base/random_source.h"
-#include "expert/expert.h"
 #include "front/qt_storage.h"
 #include "options/options.h"
+#include "support/game_on.h"
 #include "support/headless_table.h"
 #include "support/virtual_waiter.h"
 
@@ -23,11 +22,9 @@ struct StorageGame {
   }
   FileStorage storage;
   test::HeadlessTable table;
-  test::HeadlessSheet sheet;
   test::VirtualWaiter waiter;
-  SeededRandom random{1};
-  expert::Expert engine{1};
-  Game g{Ports{table, sheet, waiter, storage, random, engine}};
+  test::GameOn on{table, waiter, storage};
+  Game& g = on.game;
   std::vector<std::string> reports;
 };
 
