@@ -3,12 +3,12 @@
 veth pair, each with its own home folder: a whole match, and then the faults of a network
 (200 ms +- 50 ms each way, loss, a connection destroyed, a partition in the middle of a
 hand and one in the middle of the exchange after "White", one side killed and both started
-again) and a hostile host; and a table announced by DNS-SD in one namespace and found in
+again, one side killed and started again at once) and a hostile host; and a table announced by DNS-SD in one namespace and found in
 the other, each with an Avahi daemon on a D-Bus of its own. Traffic goes only to the
 addresses inside the two namespaces; every namespace and program it starts, it ends.
 
 usage: two_namespaces.py PEER HOSTILE SCENARIO
-(SCENARIO: match, delay, loss, drop, partition, exchange, sigkill, hostile, dnssd)
+(SCENARIO: match, delay, loss, drop, partition, exchange, sigkill, restart, hostile, dnssd)
 Exit 77 (skipped) when this machine does not let the test make namespaces."""
 import os
 import re
@@ -324,6 +324,37 @@ def scenario_sigkill():
     shutil.rmtree(work)
     for home in homes.values():
         shutil.rmtree(home)
+
+
+def scenario_restart():
+    # The guest is killed in the middle of the second hand and started again at once, within
+    # the host's reconnection window: the host sees a program started again, not the same one
+    # coming back, and both take the match up from what they saved and play it out.
+    work = tempfile.mkdtemp(prefix="rov-restart-")
+    home = tempfile.mkdtemp(prefix="rov-home-B-")
+    common = ["--hands", "4", "--pause", "50"]
+    hlog, glog, glog2 = work + "/host.log", work + "/guest.log", work + "/guest-again.log"
+    h = start("A", [PEER, "--host", "40123", "--seat", "classic", "--name", "Anna", "--address", ADDR["A"]] + common,
+              hlog)
+    inv = wait_for(hlog, r"^invitation (\S+)$", 30).group(1)
+    guest = [PEER, "--join", inv, "--seat", "expert", "--name", "Bruno"] + common
+    g = start("B", guest, glog, home=home)
+    wait_for(glog, r"^hand 1:", 60)
+    time.sleep(0.5)
+    g.kill()
+    g.wait(timeout=10)
+    g = start("B", guest, glog2, home=home)
+    host, again = finish(h, hlog, 120), finish(g, glog2, 120)
+    assert h.returncode == 0 and g.returncode == 0, (host[-1500:], again[-1500:])
+    assert "Bruno's program was started again" in host, host[-1500:]
+    at_host = re.search(r"^taking up the match with Bruno at hand (\d+), game 1 at (\d+) vs (\d+)$", host, re.M)
+    at_guest = re.search(r"^taking up the match with Anna at hand (\d+), game 1 at (\d+) vs (\d+)$", again, re.M)
+    assert at_host and at_guest and at_host.group(1) == at_guest.group(1), (host[-1500:], again[-1500:])
+    assert (at_host.group(2), at_host.group(3)) == (at_guest.group(3), at_guest.group(2))
+    a, b = summary(host), summary(again)
+    assert a[0] == b[0] == a[1] == b[1] == 4 and a[2] == b[2] == 0 and (a[3], a[4]) == (b[4], b[3]), (a, b)
+    shutil.rmtree(work)
+    shutil.rmtree(home)
 
 
 # A known deal: each program fixes its own shuffle, the guest's leaving the host's order as it

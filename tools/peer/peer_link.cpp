@@ -164,6 +164,8 @@ bool PeerLink::handshake(steady_clock::time_point deadline) {
     channel_ = std::make_unique<net::SecureChannel>(invitation_.fingerprint);
   reader_ = net::RecordReader{};
   if (!writeAll(channel_->greeting())) return false;
+  // The guest says first how much it has had, so that the host can tell a guest that was
+  // started again (it has had nothing, though the match was under way) before it answers.
   bool resumed = false, resumeSent = false;
   while (!resumed) {
     while (auto rec = reader_.next()) {
@@ -171,7 +173,7 @@ bool PeerLink::handshake(steady_clock::time_point deadline) {
       std::optional<Message> m;
       if (const Problem p = channel_->receive(*rec, reply, m); p != Problem::None) return fail(net::problemText(p));
       if (!reply.empty() && !writeAll(reply)) return false;
-      if (channel_->isOpen() && !resumeSent) {
+      if (channel_->isOpen() && !resumeSent && !isHost_) {
         if (!writeAll(channel_->seal(net::resumeMessage(received_)))) return false;
         resumeSent = true;
       }
@@ -179,6 +181,14 @@ bool PeerLink::handshake(steady_clock::time_point deadline) {
       // The first message on a connection says how much of ours the other has; the rest go again.
       const auto had = net::readResume(*m);
       if (!had || *had > sent_.size()) return fail(net::problemText(Problem::Malformed));
+      if (isHost_ && *had == 0 && received_ > 0) {
+        // A program started again: what it had is gone, and the match begins again with it.
+        sent_.clear();
+        pending_.clear();
+        received_ = 0;
+        restarted_ = true;
+      }
+      if (isHost_ && !writeAll(channel_->seal(net::resumeMessage(received_)))) return false;
       for (std::size_t i = *had; i < sent_.size(); ++i)
         if (!writeAll(channel_->seal(sent_[i]))) return false;
       resumed = true;
@@ -213,6 +223,7 @@ bool PeerLink::reconnect() {
 
 bool PeerLink::send(const Message& m) {
   if (gone_) return false;
+  if (restarted_) return true;  // the match this belonged to is over; the next one starts afresh
   sent_.push_back(m);
   // A message that does not get through goes again after the reconnection.
   if (socket_ >= 0 && !writeAll(channel_->seal(m))) dropConnection();
@@ -220,7 +231,7 @@ bool PeerLink::send(const Message& m) {
 }
 
 std::optional<Message> PeerLink::receive() {
-  while (!gone_) {
+  while (!gone_ && !restarted_) {
     if (!pending_.empty()) {
       Message m = std::move(pending_.front());
       pending_.erase(pending_.begin());
@@ -246,6 +257,12 @@ std::optional<Message> PeerLink::receive() {
     if (!reconnect()) break;
   }
   return std::nullopt;
+}
+
+bool PeerLink::takeRestart() {
+  const bool was = restarted_;
+  restarted_ = false;
+  return was;
 }
 
 const net::MatchId& PeerLink::match() const { return isHost_ || !channel_ ? key_.match : channel_->match(); }

@@ -36,6 +36,10 @@ class PeerLink {
   // The next message; nothing when the connection is gone for good (problem() says why).
   std::optional<net::Message> receive();
   const std::string& problem() const { return problem_; }
+  // True once, when the other program came back started again (it had nothing of the
+  // match): receive() then gives nothing and send() drops its message until this is
+  // asked, and the match begins again on the new connection from its names.
+  bool takeRestart();
   // Bytes written to the other so far, every record and header included.
   long long bytesSent() const { return bytesSent_; }
 
@@ -65,7 +69,7 @@ class PeerLink {
   std::uint32_t received_ = 0;         // messages taken from the other in the whole match
   std::vector<net::Message> pending_;  // received, not yet handed out
   std::string problem_;
-  bool gone_ = false;
+  bool gone_ = false, restarted_ = false;
   long long bytesSent_ = 0;
 };
 

@@ -34,6 +34,8 @@ namespace {
 struct MatchEnds {
   std::string why;
 };
+// The other program came back started again: the match begins again from the names.
+struct Restart {};
 // The other program made a move the rules refuse; the hand is not scored.
 struct Refused {
   HandFault fault;
@@ -167,9 +169,36 @@ class Seat {
 class NetMatch {
  public:
   NetMatch(PeerLink& link, bool isHost, const PeerOptions& o, const std::function<void(const std::string&)>& line)
-      : link_(link), options_(o), line_(line), me_(isHost ? 1 : 2), them_(isHost ? 2 : 1), seat_(o.seat, seed()) {}
+      : link_(link),
+        options_(o),
+        line_(line),
+        me_(isHost ? 1 : 2),
+        them_(isHost ? 2 : 1),
+        seat_(std::make_unique<Seat>(o.seat, seed())) {}
 
   PeerResult run() {
+    // A program started again as often as a person would; each time the match is taken
+    // up from what both saved.
+    for (int again = 0; again < 20; ++again) {
+      try {
+        return play();
+      } catch (const Restart&) {
+        line_(result_.otherName + "'s program was started again");
+        match_ = {};
+        result_ = {};
+        id_ = {};
+        now_ = {};
+        saved_ = false;
+        seat_ = std::make_unique<Seat>(options_.seat, seed());
+      }
+    }
+    result_.problem = "the other program was started again too often";
+    line_(result_.problem);
+    return result_;
+  }
+
+ private:
+  PeerResult play() {
     bool over = false;
     try {
       send(nameMessage(options_.name));
@@ -208,7 +237,6 @@ class NetMatch {
     return result_;
   }
 
- private:
   static constexpr const char* kFile = "network-match";
 
   // The match saved with this player, when both programs have it: each tells the other
@@ -308,6 +336,7 @@ class NetMatch {
 
   Message next() {
     auto m = link_.receive();
+    if (!m && link_.takeRestart()) throw Restart{};
     if (!m) throw MatchEnds{link_.problem()};
     if (m->type == MessageType::Bye) throw MatchEnds{result_.otherName + " left the match"};
     return *m;
@@ -451,7 +480,7 @@ class NetMatch {
     Swaps swaps;
     if (x == me_) {
       line_("exchange by " + options_.name);
-      swaps = seat_.exchange(view_, me_, match_);
+      swaps = seat_->exchange(view_, me_, match_);
       std::this_thread::sleep_for(options_.exchangePause);
       send(exchangeMessage(swaps));
     } else {
@@ -502,7 +531,7 @@ class NetMatch {
     const int a = view_.leader, d = view_.dealer;
     MatchState& m = match_;
     Claim mine;
-    if (a == me_) mine = claimOf(seat_.declare(view_, me_, m));
+    if (a == me_) mine = claimOf(seat_->declare(view_, me_, m));
     const Claim decl = claim(a, mine, D::None);
     record_.declared = decl;
     Claim answer{D::Ok, 0, 0, 0, {}};
@@ -537,7 +566,7 @@ class NetMatch {
       }
     } else {
       if (d == me_) {
-        const SumAnswer s = seat_.answerSum(view_, me_, decl.sum);
+        const SumAnswer s = seat_->answerSum(view_, me_, decl.sum);
         const SuitTotals t = suitTotals(view_.rows[me_]);
         if (s.code != D::Ok)
           answer = {static_cast<std::uint8_t>(s.code),
@@ -559,7 +588,7 @@ class NetMatch {
   // A card of player p in this trick: chosen here, or read with the key that shows it.
   CardId card(int p, CardId led) {
     if (p == me_) {
-      const CardId c = seat_.play(view_, me_, led, match_);
+      const CardId c = seat_->play(view_, me_, led, match_);
       std::this_thread::sleep_for(options_.pause);
       if (const int j = positionOf(c); j >= 0 && j < 24) give({j});
       send(cardMessage(c));
@@ -662,7 +691,7 @@ class NetMatch {
   PeerOptions options_;
   const std::function<void(const std::string&)>& line_;
   int me_, them_;
-  Seat seat_;
+  std::unique_ptr<Seat> seat_;  // made afresh when the match begins again, without the cut-off hand
   MatchState match_;
   View view_;
   HandRecord record_;
