@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "front/qt_card_art.h"
+#include "qt_bench_main.h"
 
 namespace {
 
@@ -37,12 +38,4 @@ BENCHMARK(BM_RenderFaceAt300)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Re
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks<QGuiApplication>(argc, argv); }

@@ -6,6 +6,7 @@
 
 #include "base/game.h"
 #include "front/qt_howto_window.h"
+#include "qt_bench_main.h"
 #include "support/headless_table.h"
 #include "support/test_game.h"
 
@@ -49,12 +50,4 @@ BENCHMARK(BM_HowToWindowWidened)->Unit(benchmark::kMillisecond)->Repetitions(9)-
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks<QApplication>(argc, argv); }
