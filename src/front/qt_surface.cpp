@@ -167,7 +167,9 @@ QImage renderTable(const DrawingList& drawing, QSize pixelSize) {
 }
 
 void TableSurface::resize(QSize pixelSize) {
-  if (pixelSize == image_.size()) return;
+  if (pixelSize == size_) return;
+  size_ = pixelSize;
+  if (!keepsPicture_) return;
   image_ = QImage(pixelSize, QImage::Format_RGB32);
   renderAll();
 }
@@ -181,27 +183,33 @@ QRect TableSurface::add(DrawOp op) {
   std::vector<DrawOp> hidden;
   list_.add(std::move(op), &hidden);
   const DrawOp* added = &list_.ops().back();
-  if (image_.isNull()) return {};
-  if (hidden.empty()) {
+  if (size_.isEmpty()) return {};
+  if (hidden.empty() && keepsPicture_) {
     QPainter p(&image_);
     return paintDrawOp(p, *added, image_.size(), art_);
   }
   // What the new operation hides goes from the picture as from the list: painting it over
   // would keep the old pixels wherever the new one is not opaque (a card's anti-aliased
   // edges and corners) or does not reach (a text's or a line's spill beyond its rectangle).
-  QRect mended = opPixels(*added, image_.size());
-  for (const DrawOp& h : hidden) mended |= opPixels(h, image_.size());
-  mended &= image_.rect();
-  renderRegion(mended);
+  QRect mended = opPixels(*added, size_);
+  for (const DrawOp& h : hidden) mended |= opPixels(h, size_);
+  mended &= QRect(QPoint(0, 0), size_);
+  if (keepsPicture_) renderRegion(mended);
   return mended;
+}
+
+void TableSurface::paintRegion(QPainter& p, const QRect& region) const {
+  p.save();
+  p.setClipRect(region);
+  p.fillRect(region, toQColor(art_.look().cloth));
+  for (const DrawOp& op : list_.ops())
+    if (opPixels(op, size_).intersects(region)) paintDrawOp(p, op, size_, art_);
+  p.restore();
 }
 
 void TableSurface::renderRegion(const QRect& region) {
   QPainter p(&image_);
-  p.setClipRect(region);
-  p.fillRect(region, toQColor(art_.look().cloth));
-  for (const DrawOp& op : list_.ops())
-    if (opPixels(op, image_.size()).intersects(region)) paintDrawOp(p, op, image_.size(), art_);
+  paintRegion(p, region);
 }
 
 void TableSurface::renderAll() {

@@ -1,7 +1,7 @@
-// The drawing surface of a table: its drawing list rendered onto an image at
-// the real pixel size. New operations are painted onto the image as they come;
-// a new size renders the whole list again, so the drawing persists and stays
-// sharp at any size and device pixel ratio.
+// The drawing surface of a table: its drawing list rendered at the real pixel size,
+// onto an image it keeps (new operations painted onto it as they come, a new size
+// rendering the whole list again) or straight into a window's paint event. Either way the
+// drawing persists and stays sharp at any size and device pixel ratio.
 #pragma once
 
 #include <QImage>
@@ -38,14 +38,19 @@ double tableTextWidth(const std::string& text, double size);
 
 class TableSurface {
  public:
-  explicit TableSurface(CardArt& art) : art_(art) {}
+  // keepsPicture: the surface holds its picture and paints each new operation onto it (the
+  // headless table reads it). Without, it holds the list and the size only, and a window
+  // paints the pixels it shows from the list with paintRegion: the window's backing store
+  // then holds the only copy of the table's pixels.
+  explicit TableSurface(CardArt& art, bool keepsPicture = true) : art_(art), keepsPicture_(keepsPicture) {}
 
   // The size in device pixels (the window's size times its device pixel ratio).
   void resize(QSize pixelSize);
-  QSize pixelSize() const { return image_.size(); }
+  QSize pixelSize() const { return size_; }
 
   void clear();
-  // Returns the device pixels the new operation painted (empty before the first resize).
+  // Returns the device pixels the new operation painted, or would paint (empty before the
+  // first resize).
   QRect add(DrawOp op);
 
   const QImage& image() const { return image_; }
@@ -54,13 +59,18 @@ class TableSurface {
 
   // Paints the whole list afresh (the look of the cards or the cloth changed).
   void renderAll();
+  // Paints the region (device pixels) from the list as the picture holds it: the cloth, then
+  // every operation that reaches into the region, in order; p paints in device pixels.
+  void paintRegion(QPainter& p, const QRect& region) const;
 
  private:
-  // Paints the region afresh from the list, as a whole render would.
+  // Paints the region of the picture afresh from the list, as a whole render would.
   void renderRegion(const QRect& region);
 
   CardArt& art_;
+  const bool keepsPicture_;
   DrawingList list_;
+  QSize size_;
   QImage image_;
 };
 

@@ -67,15 +67,20 @@ void TableView::paintEvent(QPaintEvent* event) {
   // A new device pixel ratio (the window moved to another screen) shows here first.
   surface_.resize(devicePixelSize());
   QPainter p(this);
-  const QImage& image = surface_.image();
+  const QSize pixels = surface_.pixelSize();
   const qreal ratio = devicePixelRatioF();
-  const QRect dirty = event->rect();
-  const QRectF source(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio);
-  p.drawImage(QRectF(dirty), image, source);
+  p.save();
+  p.scale(1 / ratio, 1 / ratio);  // the surface paints in device pixels
+  // Rectangle by rectangle: a card leaving the hand while another lands in the trick repaints
+  // two small places, not the whole table between them.
+  for (const QRect& dirty : event->region())
+    surface_.paintRegion(
+        p, QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio).toAlignedRect());
+  p.restore();
   // The marks over the table lie on a card's picture, which keeps its shape, not on its wider or
   // taller place when the window's shape is not the table's.
-  const auto onScreen = [&image, ratio](const QRectF& r) {
-    const QRect picture = cardPicturePixels(r.x(), r.y(), r.width(), r.height(), image.size());
+  const auto onScreen = [&pixels, ratio](const QRectF& r) {
+    const QRect picture = cardPicturePixels(r.x(), r.y(), r.width(), r.height(), pixels);
     return QRectF(picture.x() / ratio, picture.y() / ratio, picture.width() / ratio, picture.height() / ratio);
   };
   // A card the rules forbid lies under a dark veil over its picture: still seen, plainly not to be played.
@@ -130,7 +135,7 @@ void TableView::paintEvent(QPaintEvent* event) {
     p.scale(1 / ratio, 1 / ratio);
     for (const auto& [card, place] : {std::pair{t.computer, t.computerPlace}, std::pair{t.user, t.userPlace}})
       if (card >= 1 && card <= kCards)
-        paintDrawOp(p, DrawOp::cardAt(card, place.x(), place.y(), place.width(), place.height()), image.size(), art_);
+        paintDrawOp(p, DrawOp::cardAt(card, place.x(), place.y(), place.width(), place.height()), pixels, art_);
     p.restore();
   }
   if (!painted_) {

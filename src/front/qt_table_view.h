@@ -86,7 +86,7 @@ class TableView final : public QWidget {
   std::optional<LastTrick> lastTrick_;
   std::vector<Note> notes_;
   CardArt art_;
-  TableSurface surface_{art_};
+  TableSurface surface_{art_, false};  // the backing store holds the pixels shown
 };
 
 }  // namespace rov

@@ -54,7 +54,7 @@ TEST_F(TableWindowTest, EveryResizeKeepsTheTableAt800By600UnitsAndTheDrawingInPl
     const SizeTwips client = window.clientSize();
     EXPECT_DOUBLE_EQ(client.width, view.width() * 15.0);
     EXPECT_DOUBLE_EQ(client.height, view.height() * 15.0);
-    const QImage& image = view.surface().image();
+    const QImage image = window.view().grab().toImage();  // what the window paints
     ASSERT_EQ(image.size(), view.size() * view.devicePixelRatioF());
     const auto pixel = [&](double x, double y) {
       return image.pixelColor(int(x * image.width() / 800), int(y * image.height() / 600));
