@@ -220,6 +220,10 @@ class Session:
         self.env.update(DISPLAY=self.display, HOME=self.home, XDG_DATA_HOME=os.path.join(self.home, "data"),
                         XDG_CONFIG_HOME=os.path.join(self.home, "config"), XDG_RUNTIME_DIR=runtime,
                         QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        # Without a session bus, D-Bus would start one for the display (autolaunch) that outlives
+        # the test, and Qt's connection to it races the program's exit. A test that wants a bus
+        # runs inside one of its own (dbus-run-session); the others get an address that is none.
+        self.env.setdefault("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + os.path.join(runtime, "no-session-bus"))
         self.env.update(env or {})
         # In sanitized builds: the system libraries' own leaks on a real display are not the game's.
         suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan-system.supp")
