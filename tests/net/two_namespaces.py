@@ -3,12 +3,12 @@
 veth pair, each with its own home folder: a whole match, and then the faults of a network
 (200 ms +- 50 ms each way, loss, a connection destroyed, a partition in the middle of a
 hand and one in the middle of the exchange after "White", one side killed and both started
-again, one side killed and started again at once) and a hostile host; and a table announced by DNS-SD in one namespace and found in
+again, either side killed and started again at once) and a hostile host; and a table announced by DNS-SD in one namespace and found in
 the other, each with an Avahi daemon on a D-Bus of its own. Traffic goes only to the
 addresses inside the two namespaces; every namespace and program it starts, it ends.
 
 usage: two_namespaces.py PEER HOSTILE SCENARIO
-(SCENARIO: match, delay, loss, drop, partition, exchange, sigkill, restart, hostile, dnssd)
+(SCENARIO: match, delay, loss, drop, partition, exchange, sigkill, restart, hostrestart, hostile, dnssd)
 Exit 77 (skipped) when this machine does not let the test make namespaces."""
 import os
 import re
@@ -355,6 +355,43 @@ def scenario_restart():
     assert a[0] == b[0] == a[1] == b[1] == 4 and a[2] == b[2] == 0 and (a[3], a[4]) == (b[4], b[3]), (a, b)
     shutil.rmtree(work)
     shutil.rmtree(home)
+
+
+def scenario_hostrestart():
+    # The host is killed in the middle of the second hand and started again at once on its
+    # port, with a new key. The guest, trying its old table, is told it answers with another
+    # key and keeps the match saved; the new table goes on waiting through that attempt; the
+    # guest started again with the new invitation takes the match up with it.
+    work = tempfile.mkdtemp(prefix="rov-hostrestart-")
+    homes = {side: tempfile.mkdtemp(prefix="rov-home-%s-" % side) for side in "AB"}
+    common = ["--hands", "4", "--pause", "50"]
+    host_args = [PEER, "--host", "40123", "--seat", "classic", "--name", "Anna", "--address", ADDR["A"]] + common
+    def guest_args(inv):
+        return [PEER, "--join", inv, "--seat", "expert", "--name", "Bruno"] + common
+    logs = {name: "%s/%s.log" % (work, name) for name in ("host", "guest", "host-again", "guest-again")}
+    h = start("A", host_args, logs["host"], home=homes["A"])
+    g = start("B", guest_args(wait_for(logs["host"], r"^invitation (\S+)$", 30).group(1)), logs["guest"],
+              home=homes["B"])
+    wait_for(logs["host"], r"^hand 1:", 60)
+    time.sleep(0.5)
+    h.kill()
+    h.wait(timeout=10)
+    h = start("A", host_args, logs["host-again"], home=homes["A"])
+    inv = wait_for(logs["host-again"], r"^invitation (\S+)$", 30).group(1)
+    text = finish(g, logs["guest"], 150)
+    assert g.returncode == 1 and "The table answers with another key" in text, text[-1500:]
+    assert "The match is saved: it is taken up when Bruno and Anna meet again" in text, text[-1500:]
+    g = start("B", guest_args(inv), logs["guest-again"], home=homes["B"])
+    host, again = finish(h, logs["host-again"], 120), finish(g, logs["guest-again"], 120)
+    assert h.returncode == 0 and g.returncode == 0, (host[-1500:], again[-1500:])
+    at_host = re.search(r"^taking up the match with Bruno at hand (\d+), game 1 at (\d+) vs (\d+)$", host, re.M)
+    at_guest = re.search(r"^taking up the match with Anna at hand (\d+), game 1 at (\d+) vs (\d+)$", again, re.M)
+    assert at_host and at_guest and at_host.group(1) == at_guest.group(1), (host[-1500:], again[-1500:])
+    a, b = summary(host), summary(again)
+    assert a[0] == b[0] == a[1] == b[1] == 4 and a[2] == b[2] == 0 and (a[3], a[4]) == (b[4], b[3]), (a, b)
+    shutil.rmtree(work)
+    for home in homes.values():
+        shutil.rmtree(home)
 
 
 # A known deal: each program fixes its own shuffle, the guest's leaving the host's order as it

@@ -171,7 +171,10 @@ bool PeerLink::handshake(steady_clock::time_point deadline) {
     while (auto rec = reader_.next()) {
       Bytes reply;
       std::optional<Message> m;
-      if (const Problem p = channel_->receive(*rec, reply, m); p != Problem::None) return fail(net::problemText(p));
+      if (const Problem p = channel_->receive(*rec, reply, m); p != Problem::None) {
+        refused_ = p;
+        return fail(net::problemText(p));
+      }
       if (!reply.empty() && !writeAll(reply)) return false;
       if (channel_->isOpen() && !resumeSent && !isHost_) {
         if (!writeAll(channel_->seal(net::resumeMessage(received_)))) return false;
@@ -200,9 +203,23 @@ bool PeerLink::handshake(steady_clock::time_point deadline) {
 }
 
 bool PeerLink::open() {
-  if (!connectOnce(isHost_ ? kForever : steady_clock::now() + reconnectFor) || !handshake(kForever))
-    return fail(problem_.empty() ? "no connection to the other program" : problem_);
-  return true;
+  if (!isHost_) {
+    if (!connectOnce(steady_clock::now() + reconnectFor) || !handshake(kForever))
+      return fail(problem_.empty() ? "no connection to the other program" : problem_);
+    return true;
+  }
+  // The host waits for its guest as long as it takes: a connection that fails on the way
+  // (the last match's guest trying its old table, a program that is no guest) is said and
+  // closed, and the table goes on waiting.
+  for (int tries = 0; tries < 1000; ++tries) {
+    if (!connectOnce(kForever)) break;
+    if (handshake(kForever)) return true;
+    say(problem_.empty() ? "A connection ended before it was a match's" : problem_);
+    problem_.clear();
+    gone_ = false;
+    dropConnection();
+  }
+  return fail(problem_.empty() ? "no connection to the other program" : problem_);
 }
 
 bool PeerLink::reconnect() {
@@ -213,6 +230,12 @@ bool PeerLink::reconnect() {
     if (connectOnce(deadline) && handshake(deadline)) {
       say("Connection back");
       return true;
+    }
+    if (gone_ && !isHost_ && refused_ == Problem::NotTheHost) {
+      problem_.clear();  // a plainer sentence than the handshake's for what this most likely is
+      return fail(
+          "The table answers with another key: its program was started again (ask for its new "
+          "invitation), or another program answers at its address");
     }
     if (gone_) return false;
     if (!isHost_) std::this_thread::sleep_for(seconds(1));  // the host may not listen yet

@@ -70,6 +70,7 @@ class PeerLink {
   std::vector<net::Message> pending_;  // received, not yet handed out
   std::string problem_;
   bool gone_ = false, restarted_ = false;
+  net::Problem refused_ = net::Problem::None;  // why the last handshake failed
   long long bytesSent_ = 0;
 };
 
