@@ -11,9 +11,11 @@ namespace rov::expert {
 namespace {
 
 // What one solve costs by the cards in hand, against one of twelve cards (measured on one
-// core: 0.18 ms for twelve cards, 0.065 for eleven, 0.037 for ten, 0.017 for nine, and about
-// half for each card less). A budget of work so foreseen gives the same samples on any
-// machine, so a decision stays the same wherever it is made.
+// core with the first solver: 0.18 ms for twelve cards, 0.065 for eleven, 0.037 for ten, 0.017
+// for nine, and about half for each card less; the solver now takes 0.25, 0.11, 0.068 and
+// 0.036, so the later tricks cost a little more than foreseen, and stay far inside the budget).
+// A budget of work so foreseen gives the same samples on any machine, so a decision stays the
+// same wherever it is made.
 constexpr std::array<double, 13> kSolveCost = {0,     0.001, 0.001, 0.002, 0.003, 0.005, 0.01,
                                                0.021, 0.04,  0.095, 0.2,   0.36,  1};
 
@@ -31,7 +33,7 @@ CardSearch::CardSearch(Expert& expert, const Knowledge& k) : solver_(expert.solv
   const CardSet legal = k.led ? legalReplies(k.mine, k.led) : k.mine;
   moves_ = cardsOf(groupHeadsOf(legal, kAllCards & ~k.elsewhere));
   if (moves_.size() <= 1) return;  // nothing to weigh
-  values_ = valuesByTricks(k.match, k.seat);
+  values_ = valuesByTricks(k.match, k.seat, expert.style().bonuses);
   const int hidden = k.theirCount - countOf(k.theirsKnown);
   samples_ = hidden <= 0 || countOf(hiddenCandidates(k)) == hidden ? 1 : samplesFor(expert.style(), k, moves_.size());
   total_.assign(moves_.size(), 0.0);

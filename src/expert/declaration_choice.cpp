@@ -18,14 +18,14 @@ namespace {
 // The worth of the hand's end by tricks, for each pair of honours met.
 class ValueCache {
  public:
-  ValueCache(const MatchState& m, int seat) : match_(m), seat_(seat) {}
+  ValueCache(const MatchState& m, int seat, Bonuses bonuses) : match_(m), seat_(seat), bonuses_(bonuses) {}
   double operator()(int mine, int theirs, int tricks) {
     auto [it, fresh] = cache_.try_emplace({mine, theirs});
     if (fresh) {
       MatchState m = match_;
       m.honorPoints[seat_] = static_cast<std::uint8_t>(mine);
       m.honorPoints[3 - seat_] = static_cast<std::uint8_t>(theirs);
-      it->second = valuesByTricks(m, seat_);
+      it->second = valuesByTricks(m, seat_, bonuses_);
     }
     return it->second[tricks];
   }
@@ -33,6 +33,7 @@ class ValueCache {
  private:
   const MatchState& match_;
   int seat_;
+  Bonuses bonuses_;
   std::map<std::pair<int, int>, std::array<double, 13>> cache_;
 };
 
@@ -82,7 +83,7 @@ DeclarationChoice Expert::chooseDeclaration(const DeclarationView& v, const Fact
   }
   if (options.size() == 1) return options[0];
 
-  ValueCache value(v.match, v.seat);
+  ValueCache value(v.match, v.seat, style_.bonuses);
   std::vector<double> total(options.size(), 0.0);
   const CardSet unseen = kAllCards & ~v.mine;
   for (int i = 0; i < style_.declarationSamples; ++i) {

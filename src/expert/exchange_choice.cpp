@@ -50,13 +50,13 @@ ExchangePlan greedyExchange(const ExchangeView& v) {
 }
 
 ExchangePlan Expert::chooseExchange(const ExchangeView& v) {
-  const std::array<double, 13> values = valuesByTricks(v.match, v.seat);
+  const std::array<double, 13> values = valuesByTricks(v.match, v.seat, style_.bonuses);
   std::vector<CardSet> deals;
   const int hidden = v.theirCount - countOf(v.theirs);
   const CardSet unseen = kAllCards & ~(v.mine | v.theirs);
   CardSet packCards = 0;
   for (int k = 1; k <= 8; ++k) packCards |= bitOf(v.pack[k]);
-  for (int i = 0; i < (hidden > 0 ? style_.leastSamples / 2 : 1); ++i)
+  for (int i = 0; i < (hidden > 0 ? style_.exchangeSamples : 1); ++i)
     deals.push_back(v.theirs | drawCards(unseen & ~packCards, hidden, random_));
 
   auto worth = [&](const ExchangePlan& plan) {

@@ -8,6 +8,7 @@
 
 #include "expert/declaration_choice.h"
 #include "expert/exchange_choice.h"
+#include "expert/hand_value.h"
 #include "expert/knowledge.h"
 #include "expert/solver.h"
 
@@ -18,13 +19,15 @@ namespace rov::expert {
 struct Style {
   int leastSamples = 20;           // a card search's samples at the least, in every trick
   int mostSamples = 60;            // and at the most, while its budget of work allows
-  double workBudget = 80;          // a card search's work, in solves of twelve cards each (about 15 ms)
+  double workBudget = 480;         // a card search's work, in solves of twelve cards (each about 0.25 ms)
   bool fewerEarly = false;         // 3/5 of the samples while ten or more cards are in hand
   bool everyDeclaration = true;    // declares straights and tris too, and answers with its best
   bool surePokerOverWhite = true;  // a poker no other can beat is declared rather than "White"
-  int declarationSamples = 40;
+  int declarationSamples = 80;
+  int exchangeSamples = 30;
+  Bonuses bonuses{30, 100};  // deciding a game or the match, beside the points (hand_value.h)
 };
-inline Style firstExpert() { return {20, 20, 0, true, false, false, 20}; }
+inline Style firstExpert() { return {20, 20, 0, true, false, false, 20, 10, {kGameBonus, kMatchBonus}}; }
 
 class Expert {
  public:

@@ -5,7 +5,7 @@
 
 namespace rov::expert {
 
-double handValue(const MatchState& m, int seat, int tricks) {
+double handValue(const MatchState& m, int seat, int tricks, Bonuses bonuses) {
   MatchState s = m;
   const int other = 3 - seat;
   s.cardsTaken[seat] = static_cast<std::uint8_t>(2 * tricks);
@@ -20,15 +20,15 @@ double handValue(const MatchState& m, int seat, int tricks) {
   double value = s.handScores[seat][TOTAL] - s.handScores[other][TOTAL];
   if (const int w = gameWinner(g, score[1], score[2])) {
     s.gameWinners[g] = static_cast<std::uint8_t>(w);
-    const double bonus = matchOutcome(g, s.gameWinners) == MatchOutcome::MatchOver ? kMatchBonus : kGameBonus;
+    const double bonus = matchOutcome(g, s.gameWinners) == MatchOutcome::MatchOver ? bonuses.match : bonuses.game;
     value += w == seat ? bonus : -bonus;
   }
   return value;
 }
 
-std::array<double, 13> valuesByTricks(const MatchState& m, int seat) {
+std::array<double, 13> valuesByTricks(const MatchState& m, int seat, Bonuses bonuses) {
   std::array<double, 13> v{};
-  for (int t = 0; t <= 12; ++t) v[t] = handValue(m, seat, t);
+  for (int t = 0; t <= 12; ++t) v[t] = handValue(m, seat, t, bonuses);
   return v;
 }
 

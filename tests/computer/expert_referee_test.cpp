@@ -88,6 +88,7 @@ TEST(ExpertReferee, WholeMatchesKeepEveryRule) {
   expert::Style quick;
   quick.leastSamples = quick.mostSamples = 1;
   quick.declarationSamples = 2;
+  quick.exchangeSamples = 2;
   t.engine = expert::Expert(1, quick);
   t.game.computerPlayer = 1;
   t.useAutoPlayer();
