@@ -209,7 +209,8 @@ TEST(StatisticsRecord, AFileThatCannotBeReadIsLeftAsItIs) {
   FileStorage storage(dir.path());
   ASSERT_TRUE(QDir(dir.path()).mkdir(kStatisticsFile));  // a folder in its place
   TestGame t;
-  Game g(Ports{t.table, t.sheet, t.waiter, storage, t.random, t.engine});
+  GameOn on(t.table, t.waiter, storage);
+  Game& g = on.game;
   g.notices.tableIsUp();
   LoadedStatistics loaded = loadStatistics(g);
   EXPECT_FALSE(loaded.usable);

@@ -5,7 +5,7 @@
 
 namespace rov::test {
 
-TestGame::TestGame(std::uint64_t seed) : random(seed), game(Ports{table, sheet, waiter, storage, random, engine}) {
+TestGame::TestGame(std::uint64_t seed) : on(table, waiter, seed) {
   game.report = [this](const std::string& line) { reports.push_back(line); };
   // The computer chooses a card only in trick play, while it still holds one;
   // every shuffle comes when no hand holds an unplayed card.

@@ -7,10 +7,9 @@
 #include <optional>
 
 #include "base/game.h"
-#include "base/random_source.h"
-#include "expert/expert.h"
 #include "hand/hand_driver.h"
 #include "offstage/queued_packs.h"
+#include "support/game_on.h"
 #include "support/headless_table.h"
 #include "support/virtual_waiter.h"
 
@@ -23,13 +22,14 @@ class TestGame {
  public:
   explicit TestGame(std::uint64_t seed = 1);
   HeadlessTable table;
-  HeadlessSheet sheet;
   VirtualWaiter waiter;
-  MemoryStorage storage;
-  PackRandom random;
-  expert::Expert engine{1};
   std::vector<std::string> reports;
-  Game game;
+  GameOn on;
+  HeadlessSheet& sheet = on.sheet;
+  MemoryStorage& storage = on.memory;
+  PackRandom& random = on.random;
+  expert::Expert& engine = on.engine;
+  Game& game = on.game;
 
   // When set before the first run, the hand driver takes this saved match up.
   std::optional<SavedMatch> resume;

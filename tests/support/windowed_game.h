@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "front/qt_table_window.h"
+#include "support/game_on.h"
 #include "support/headless_table.h"
 #include "support/test_game.h"
 #include "support/virtual_waiter.h"
@@ -14,10 +15,7 @@
 namespace rov::test {
 
 struct WindowedGame {
-  explicit WindowedGame(std::uint64_t seed = 1)
-      : random(seed), game(Ports{window, sheet, waiter, storage, random, engine}) {
-    window.attach(game);
-  }
+  explicit WindowedGame(std::uint64_t seed = 1) : on(window, waiter, seed) { window.attach(game); }
   // Shown at 1000 x 800, the size the window tests measure against.
   void showWindow() {
     window.resize(1000, 800);
@@ -27,11 +25,12 @@ struct WindowedGame {
 
   VirtualWaiter waiter;
   TableWindow window{waiter};
-  HeadlessSheet sheet;
-  MemoryStorage storage;
-  PackRandom random;
-  expert::Expert engine{1};
-  Game game;
+  GameOn on;
+  HeadlessSheet& sheet = on.sheet;
+  MemoryStorage& storage = on.memory;
+  PackRandom& random = on.random;
+  expert::Expert& engine = on.engine;
+  Game& game = on.game;
 };
 
 }  // namespace rov::test
