@@ -2350,5 +2350,45 @@ Opzioni:
         <source>One more key, R, says the last sentence again. Where the screen reader does not speak what happens away from the focus, &quot;Options&quot; › &quot;Speak the game&quot; has the game say it aloud itself, through the desktop&apos;s speech engine and in the game&apos;s language; a refusal cuts in at once. It is off until you turn it on.</source>
         <translation>Un altro tasto, R, ripete l’ultima frase. Dove il lettore di schermo non legge ciò che accade lontano dal punto attivo, &quot;Opzioni&quot; › &quot;Leggi il gioco ad alta voce&quot; fa leggere il gioco ad alta voce al programma stesso, con la sintesi vocale del desktop e nella lingua del gioco; un rifiuto interrompe subito la lettura. Resta spenta finché non la accendi.</translation>
     </message>
+    <message>
+        <source>Waiting for %1 to cut</source>
+        <translation>In attesa che %1 tagli il mazzo</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to shuffle</source>
+        <translation>In attesa che %1 mescoli</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to declare</source>
+        <translation>In attesa che %1 dichiari</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer</source>
+        <translation>In attesa che %1 risponda</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to exchange</source>
+        <translation>In attesa che %1 scambi le carte</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to play</source>
+        <translation>In attesa che %1 giochi</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to check the hand</source>
+        <translation>In attesa che %1 controlli la mano</translation>
+    </message>
+    <message>
+        <source>Connection lost, reconnecting…</source>
+        <translation>Connessione persa, riconnessione in corso…</translation>
+    </message>
+    <message>
+        <source>%1 left the match</source>
+        <translation>%1 ha lasciato la partita</translation>
+    </message>
+    <message>
+        <source>A hand is not replayed in a match against a person.</source>
+        <translation>In una partita contro una persona la mano non si ripete.</translation>
+    </message>
 </context>
 </TS>

@@ -85,7 +85,7 @@ Task<> Scelta_Cartaro(Game& g) {
       co_await g.seat->cut(g);
     else
       co_await g.waitUntil([&g] { return g.chosenCard != 0; });
-    if (g.seat && g.turnPlayer == 1) g.seat->userCut(g, g.chosenCard);
+    if (g.seat && g.turnPlayer == 1) co_await g.seat->userCut(g, g.chosenCard);
     suona(g);
     const int p = g.turnPlayer;
     placeCard(g, g.chosenCard, g.playerPosX[p], g.playerPosY[p]);

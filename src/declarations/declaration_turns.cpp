@@ -132,7 +132,7 @@ Task<> userAnswersPoker(Game& g) {
 
 Task<> userTurn(Game& g) {
   co_await Scelgo_Dichiarazione(g);
-  if (g.seat) g.seat->userDeclared(g);
+  if (g.seat) co_await g.seat->userDeclared(g);
   switch (g.declarationCode[2]) {
     case D::None: co_await userDeclares(g); break;
     case D::White:

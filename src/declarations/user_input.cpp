@@ -107,6 +107,7 @@ Verdict verdictOf(const Game& g, int code, const Selection& sel) {
   const int sum = sel.sum >= 0 ? sel.sum : g.declaredSum[1];
   switch (g.declarationCode[2]) {
     case D::None:
+      if (g.seat && !g.seat->carriesDeclaration(code, sel.count)) return Verdict::Refused;
       if (code == D::White && !isWhite(g.hands[1])) return Verdict::Refused;
       if (code == D::Straight && sel.count < 3) return Verdict::Refused;
       if (code == D::TrisOrPoker && (sel.count < 3 || !sameRank(sel.cards, sel.count))) return Verdict::Refused;

@@ -120,7 +120,7 @@ Task<> Scambio_Carte(Game& g, int Trn) {
     co_await computerExchange(g);
   } else {
     co_await userExchange(g);
-    if (g.seat) g.seat->userExchanged(g);
+    if (g.seat) co_await g.seat->userExchanged(g);
   }
   co_await closePack(g);
 }

@@ -83,6 +83,8 @@ std::string guidanceLine(const Game& g, GameMoment moment) {
   const auto say = [&g](const char* pattern) { return g.table.translated(pattern); };
   if (moment == GameMoment::MessageOpen)
     return say(QT_TRANSLATE_NOOP("rov", "Read the message, then close it to go on."));
+  if (g.seat)  // a person plays the other seat: what the game waits for from them
+    if (std::string other = g.seat->waitingText(g); !other.empty()) return other;
   if (moment == GameMoment::Moving) {
     if (!dealing(g)) return {};
     if (g.dealer == 2) return fillPattern(say(QT_TRANSLATE_NOOP("rov", "%1 is dealing.")), {g.playerNames[2]});

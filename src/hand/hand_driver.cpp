@@ -209,6 +209,7 @@ Task<> Main(Game& g, std::optional<SavedMatch> resume) {
         co_await Decido_Dichiarazione(g, second);
 
         co_await gioco(g);
+        if (g.seat) co_await g.seat->handPlayed(g);
 
         co_await g.ritardo(4);
         hideDeclarationBoxes(g);

@@ -24,7 +24,7 @@ Task<> userCard(Game& g) {
     if (g.clickRejected != 1) break;
   }
   g.inputLocked = kInputLocked;
-  if (g.seat) g.seat->userPlayed(g, g.chosenCard);
+  if (g.seat) co_await g.seat->userPlayed(g, g.chosenCard);
   g.trickCards[1] = g.chosenCard;
   placeCard(g, g.chosenCard, trickLeft(g), userTrickTop(g));
   Ridisegno_Carte(g);

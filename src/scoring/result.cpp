@@ -196,7 +196,7 @@ Task<> awaitChoice(Game& g, MatchOutcome outcome) {
       g.replayRequested = kFalse;
       continue;
     }
-    g.seat->userContinues(g, g.continueRequested != kFalse);
+    co_await g.seat->userContinues(g, g.continueRequested != kFalse);
     break;
   }
   if (!g.replayRequested && g.continueRequested && gameOver) {

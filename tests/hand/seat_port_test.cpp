@@ -47,11 +47,18 @@ class ComputerBehindASeat : public SeatPort {
     agreed = true;
     co_return;
   }
-  void userCut(Game&, int) override { ++calls["userCut"]; }
-  void userDeclared(Game&) override { ++calls["userDeclared"]; }
-  void userExchanged(Game&) override { ++calls["userExchanged"]; }
-  void userPlayed(Game&, int) override { ++calls["userPlayed"]; }
-  void userContinues(Game&, bool) override { ++calls["userContinues"]; }
+  Task<> handPlayed(Game&) override { co_await count("handPlayed"); }
+  Task<> userCut(Game&, int) override { co_await count("userCut"); }
+  Task<> userDeclared(Game&) override { co_await count("userDeclared"); }
+  Task<> userExchanged(Game&) override { co_await count("userExchanged"); }
+  Task<> userPlayed(Game&, int) override { co_await count("userPlayed"); }
+  Task<> userContinues(Game&, bool) override { co_await count("userContinues"); }
+
+ private:
+  Task<> count(std::string what) {
+    ++calls[what];
+    co_return;
+  }
 };
 
 struct HandSeen {
@@ -123,6 +130,7 @@ TEST(SeatPort, TheComputerBehindASeatPlaysTheMatchAsWithoutOne) {
   EXPECT_EQ(c["userPlayed"], 12 * kHands);
   EXPECT_EQ(c["exchange"], whites);
   EXPECT_EQ(c["userExchanged"], userWhites);
+  EXPECT_EQ(c["handPlayed"], kHands);
   EXPECT_EQ(c["agreeReplay"], 1);             // the replay after the third hand
   EXPECT_EQ(c["userContinues"], kHands - 2);  // every result but the replayed and the last
   EXPECT_EQ(c["cut"], c["userCut"]);

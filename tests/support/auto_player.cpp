@@ -97,6 +97,11 @@ bool declareFirst(Game& g) {
   options.push_back({cardsWhere(g, [bestSuit](int c) { return Seme(c) == bestSuit; }), D::SameSuit});
   if (std::vector<int> run = longestStraight(g); !run.empty()) options.push_back({run, D::Straight});
   if (std::vector<int> set = sameRank(g, 3); !set.empty()) options.push_back({set, D::TrisOrPoker});
+  // A person at the other seat is offered only the declarations the network carries.
+  if (g.seat)
+    std::erase_if(options, [&g](const auto& o) {
+      return !g.seat->carriesDeclaration(o.second, static_cast<int>(o.first.size()));
+    });
   const auto& [cards, code] = options[(g.handNumber + g.gameNumber) % options.size()];
   return raiseThenChoose(g, cards, code);
 }
