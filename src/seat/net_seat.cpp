@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/card_drawing.h"
+#include "base/shuffle.h"
 #include "base/table_words.h"
 #include "base/translatable.h"
 #include "deal/deal.h"
@@ -15,7 +16,6 @@
 #include "declarations/showing.h"
 #include "exchange/exchange.h"
 #include "rules/combinations.h"
-#include "base/shuffle.h"
 #include "rules/hand_sort.h"
 
 namespace rov {
@@ -79,7 +79,8 @@ Task<> NetSeat::next(Game& g, Message& out, const char* waiting) {
   for (;;) {
     std::optional<Message> m = line_.take();
     if (m && m->type == MessageType::Bye) {
-      std::string why = fillPattern(g.table.translated(QT_TRANSLATE_NOOP("rov", "%1 left the match")), {g.playerNames[2]});
+      std::string why =
+          fillPattern(g.table.translated(QT_TRANSLATE_NOOP("rov", "%1 left the match")), {g.playerNames[2]});
       co_await end(g, why);
     }
     if (m) {
