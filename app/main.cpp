@@ -27,6 +27,7 @@
 #include "front/qt_howto_window.h"
 #include "front/qt_new_match.h"
 #include "front/qt_options_front.h"
+#include "front/qt_play_person.h"
 #include "front/qt_result_window.h"
 #include "front/qt_resume_question.h"
 #include "front/qt_statistics_window.h"
@@ -147,11 +148,24 @@ int main(int argc, char** argv) {
     driver->start();
     checkDriver();
   };
+  // "Partita" > "Play a person…": a match against a person at another program. A new match
+  // or the demo chosen meanwhile leaves it (the other is told).
+  rov::PlayPersonFront playPerson(table, game, waiter, restartMatch);
+  table.setHandler("menu_play_person", [&playPerson](rov::Game&, int) { playPerson.open(); });
   rov::DemoFront demo(table, game, waiter, restartMatch);
-  table.setHandler("menu_demo", [&demo](rov::Game&, int against) { demo.start(against); });
+  table.setHandler("menu_demo", [&demo, &playPerson](rov::Game&, int against) {
+    playPerson.leave();
+    demo.start(against);
+  });
   rov::NewMatchFront newMatch(table, sheet, game, waiter, restartMatch);
-  table.setHandler("menu_new_match", [&newMatch](rov::Game&, int) { newMatch.choose(); });
-  table.keys().onNewMatch = [&newMatch] { newMatch.choose(); };
+  const auto newMatchChosen = [&newMatch, &playPerson] {
+    if (playPerson.playing())
+      playPerson.leave();
+    else
+      newMatch.choose();
+  };
+  table.setHandler("menu_new_match", [newMatchChosen](rov::Game&, int) { newMatchChosen(); });
+  table.keys().onNewMatch = newMatchChosen;
 
   // The audio and then the driver start once the table has been painted at the
   // size it is shown at: the driver's scale factors and first texts fit that

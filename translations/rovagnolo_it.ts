@@ -2390,5 +2390,101 @@ Opzioni:
         <source>A hand is not replayed in a match against a person.</source>
         <translation>In una partita contro una persona la mano non si ripete.</translation>
     </message>
+    <message>
+        <source>Play a person</source>
+        <translation>Gioca con una persona</translation>
+    </message>
+    <message>
+        <source>Play a &amp;person…</source>
+        <translation>Gioca con una &amp;persona…</translation>
+    </message>
+    <message>
+        <source>Host a table</source>
+        <translation>Ospita un tavolo</translation>
+    </message>
+    <message>
+        <source>any free port</source>
+        <translation>una porta libera qualsiasi</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Ospita</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Your invitation:</source>
+        <translation>Il tuo invito:</translation>
+    </message>
+    <message>
+        <source>Give the other player this invitation. Across the internet, a host behind a home router must forward the port to this computer.</source>
+        <translation>Dai questo invito all&apos;altro giocatore. Attraverso internet, chi ospita dietro un router di casa deve inoltrare la porta a questo computer.</translation>
+    </message>
+    <message>
+        <source>Give the other player this invitation. Across the internet, a host behind a home router must forward TCP port %1 to this computer.</source>
+        <translation>Dai questo invito all&apos;altro giocatore. Attraverso internet, chi ospita dietro un router di casa deve inoltrare la porta TCP %1 a questo computer.</translation>
+    </message>
+    <message>
+        <source>Join a table</source>
+        <translation>Unisciti a un tavolo</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Unisciti</translation>
+    </message>
+    <message>
+        <source>&amp;Invitation:</source>
+        <translation>&amp;Invito:</translation>
+    </message>
+    <message>
+        <source>Local tables:</source>
+        <translation>Tavoli locali:</translation>
+    </message>
+    <message>
+        <source>No local tables found</source>
+        <translation>Nessun tavolo locale trovato</translation>
+    </message>
+    <message>
+        <source>&amp;Start the match</source>
+        <translation>&amp;Avvia la partita</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Cannot host a table on port %1: %2</source>
+        <translation>Impossibile ospitare un tavolo sulla porta %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player…</source>
+        <translation>In attesa dell&apos;altro giocatore…</translation>
+    </message>
+    <message>
+        <source>This is not an invitation: it reads rovagnolo://ADDRESS:PORT/FINGERPRINT.</source>
+        <translation>Questo non è un invito: si scrive rovagnolo://INDIRIZZO:PORTA/IMPRONTA.</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connessione in corso…</translation>
+    </message>
+    <message>
+        <source>You play against %1.</source>
+        <translation>Giochi contro %1.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back in %1 seconds; the match ends</source>
+        <translation>La connessione non è tornata entro %1 secondi; la partita finisce</translation>
+    </message>
+    <message>
+        <source>No table answers at this invitation&apos;s address</source>
+        <translation>Nessun tavolo risponde all&apos;indirizzo di questo invito</translation>
+    </message>
 </context>
 </TS>

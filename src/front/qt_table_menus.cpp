@@ -15,6 +15,7 @@ TableMenus::TableMenus(QMenuBar* bar) : QObject(bar) {
   // Beside the design: a new match from the table at any time, named as the result window's menu.
   QMenu* match = addMenu(bar, nullptr, "menu_partita", QStringLiteral("&Partita"));
   addItem(match, "menu_new_match", 0, QStringLiteral("&Nuova partita"), false)->setShortcut(QKeySequence(Qt::Key_F2));
+  addItem(match, "menu_play_person", 0, QCoreApplication::translate("rov", "Play a &person…"), false);
 
   QMenu* rules = addMenu(bar, nullptr, "menu_rules", QCoreApplication::translate("rov", "&Game rules"));
   addItem(rules, "menu_TxtItaliano", 0, QCoreApplication::translate("rov", "English"), true);

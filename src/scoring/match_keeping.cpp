@@ -78,7 +78,7 @@ SavedMatch savedMatchOf(const Game& g) {
 }
 
 void keepMatch(Game& g, MatchOutcome outcome) {
-  if (g.demoInMatch) return;
+  if (g.demoInMatch || g.seat) return;  // a match against a person is not the computer's to keep
   if (outcome == MatchOutcome::MatchOver) {
     forgetMatch(g);
     return;
@@ -93,12 +93,12 @@ void keepMatch(Game& g, MatchOutcome outcome) {
 }
 
 void keepMatchAtClose(Game& g) {
-  if (!g.demoInMatch) writeKept(g);
+  if (!g.demoInMatch && !g.seat) writeKept(g);
 }
 
 void forgetMatch(Game& g) {
   g.keptMatch.clear();
-  if (g.demoInMatch || !g.storage.exists(kSavedMatchFile)) return;
+  if (g.demoInMatch || g.seat || !g.storage.exists(kSavedMatchFile)) return;
   std::string error;
   if (!g.storage.remove(kSavedMatchFile, &error))
     g.notices.tellOnce(

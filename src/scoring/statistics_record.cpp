@@ -74,7 +74,7 @@ LoadedStatistics loadStatistics(Game& g) {
 }
 
 void recordHandStatistics(Game& g, int gameWinner, bool matchOver, bool replayed) {
-  if (!g.statistics.kept) return;
+  if (!g.statistics.kept || g.seat) return;  // the statistics are of matches against the computer
   HandRecord h;
   h.rows = g.handScores;
   h.declarer = g.trickLeader;  // the dealer's adversary declares first and leads every trick
@@ -98,7 +98,7 @@ void recordHandStatistics(Game& g, int gameWinner, bool matchOver, bool replayed
 }
 
 void recordAbandonedMatch(Game& g) {
-  if (!g.statistics.kept || g.demoInMatch) return;
+  if (!g.statistics.kept || g.demoInMatch || g.seat) return;
   const LoadedStatistics loaded = loadStatistics(g);
   if (!loaded.usable) return;
   std::string error;

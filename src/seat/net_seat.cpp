@@ -63,7 +63,8 @@ NetSeat::NetSeat(MessageLine& line, bool isHost, std::function<void(const std::s
 void NetSeat::send(const Message& m) { line_.send(m); }
 
 Task<> NetSeat::end(Game& g, std::string why) {
-  if (why_.empty()) {
+  if (!over_) {
+    over_ = true;
     why_ = why;
     waiting_ = nullptr;
     if (ended_) ended_(why_);
@@ -96,7 +97,7 @@ Task<> NetSeat::next(Game& g, Message& out, const char* waiting) {
 }
 
 std::string NetSeat::waitingText(const Game& g) const {
-  if (!why_.empty()) return {};
+  if (over_) return {};
   if (line_.reconnecting()) return g.table.translated(QT_TRANSLATE_NOOP("rov", "Connection lost, reconnecting…"));
   if (!waiting_) return {};
   return fillPattern(g.table.translated(waiting_), {g.playerNames[2]});
@@ -565,9 +566,10 @@ Task<> NetSeat::agreeReplay(Game& g, bool& agreed) {
       g.table.translated(QT_TRANSLATE_NOOP("rov", "A hand is not replayed in a match against a person.")));
 }
 
-Task<> NetSeat::userContinues(Game&, bool continues) {
-  if (!continues) send({MessageType::Bye, {}});
-  co_return;
+Task<> NetSeat::userContinues(Game& g, bool continues) {
+  if (continues) co_return;
+  send({MessageType::Bye, {}});  // a new match: this one ends for both
+  co_await end(g, {});
 }
 
 }  // namespace rov

@@ -20,7 +20,8 @@ namespace rov {
 class NetSeat : public SeatPort {
  public:
   // `ended` is told, once, why the match cannot go on (the line gone, the other left,
-  // a move or a hand refused); the owner then ends the match.
+  // a move or a hand refused; "" when the user chose a new match); the owner then ends
+  // the match.
   NetSeat(MessageLine& line, bool isHost, std::function<void(const std::string&)> ended);
 
   Task<> shuffle(Game& g) override;
@@ -70,6 +71,7 @@ class NetSeat : public SeatPort {
   bool isHost_;
   std::function<void(const std::string&)> ended_;
   std::string why_;
+  bool over_ = false;
   const char* waiting_ = nullptr;  // what the game waits for from the other, a pattern
   bool cutDone_ = false, packOpen_ = false;
   int audited_ = 0;

@@ -182,3 +182,10 @@ endforeach()
 add_test(NAME e2e.SpeakTheGameAloud
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/speech_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/speech)
 set_tests_properties(e2e.SpeakTheGameAloud PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 PROCESSORS 2)
+
+# A person at the table window against rovagnolo-peer in another network namespace: the dialog
+# hosts a table, then joins the peer's by its invitation; a whole hand clicked and audited on both sides.
+add_test(NAME e2e.TwoPeopleAcrossNamespaces
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/two_people_test.py $<TARGET_FILE:rovagnolo> $<TARGET_FILE:rovagnolo-peer>
+          ${ROV_E2E_SHOTS}/two-people)
+set_tests_properties(e2e.TwoPeopleAcrossNamespaces PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2 LABELS net)

@@ -306,7 +306,7 @@ TEST_F(TableWindowTest, TheMenuBarHasTheDesignsItemsInOrder) {
     for (QAction* a : menu->actions()) list << a->text();
     return list;
   };
-  EXPECT_EQ(captions(window.action("menu_partita")->menu()), QStringList({"&Nuova partita"}));
+  EXPECT_EQ(captions(window.action("menu_partita")->menu()), QStringList({"&Nuova partita", "Play a &person…"}));
   EXPECT_EQ(window.action("menu_new_match")->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(captions(window.action("menu_rules")->menu()), QStringList({"English"}));
   EXPECT_EQ(captions(window.action("menu_opzioni")->menu()),
