@@ -197,6 +197,10 @@ void PlayPersonFront::host() {
   sendGreetings();
   net::Invitation i{reachableAddress().toStdString(), line_->port(), line_->fingerprint()};
   invitation_->setText(QString::fromStdString(net::formatInvitation(i)));
+  // The whole invitation in sight: a person reads it out or copies it by hand.
+  invitation_->setMinimumWidth(invitation_->fontMetrics().horizontalAdvance(invitation_->text()) + 24);
+  invitation_->setCursorPosition(0);
+  dialog_->adjustSize();
   copy_->setEnabled(true);
   forward_->setText(QCoreApplication::translate(
                         "rov",

@@ -134,6 +134,11 @@ def main(program, peer, shots):
                 if trick == 4:
                     time.sleep(0.3)
                     s.keep("two-people-hand", window="root")
+                    # Restored and maximised again while the other is to play: the hand goes on.
+                    s.set_maximised(False)
+                    time.sleep(0.5)
+                    s.set_maximised(True)
+                    time.sleep(0.5)
             p.play_hand(hand, keep=False, on_trick=mid_hand)
             result = p.wait_result(keep=False)
             s.keep("two-people-result", window="root")
