@@ -20,6 +20,9 @@ QProcessEnvironment privateEnvironment(const QTemporaryDir& home) {
   env.insert("XDG_DATA_HOME", home.filePath("data"));
   env.insert("XDG_CONFIG_HOME", home.filePath("config"));
   env.insert("XDG_RUNTIME_DIR", home.path());
+  // No session bus: with a display in the caller's environment, D-Bus would start one for it
+  // that outlives the test, and Qt's connection to it races the program's exit.
+  env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-session-bus"));
   env.remove("ROV_EXIT_AFTER_FIRST_PAINT");
   return env;
 }
