@@ -281,6 +281,10 @@ void PlayPersonFront::start() {
     QMetaObject::invokeMethod(
         this, [this, why] { endMatch(why); }, Qt::QueuedConnection);
   });
+  seat_->waitingChanged = [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { table_.applyState(); }, Qt::QueuedConnection);
+  };
   computerName_ = g_.playerNames[2];
   g_.playerNames[2] = otherName_;
   g_.seat = seat_.get();

@@ -76,7 +76,8 @@ Task<> NetSeat::end(Game& g, std::string why) {
 Task<> NetSeat::refuse(Game& g, HandFault f) { co_await end(g, g.table.translated(faultText(f).c_str())); }
 
 Task<> NetSeat::next(Game& g, Message& out, const char* waiting) {
-  waiting_ = waiting;
+  // Only a wait that suspends is told: most messages are there already.
+  bool told = false;
   for (;;) {
     std::optional<Message> m = line_.take();
     if (m && m->type == MessageType::Bye) {
@@ -86,11 +87,15 @@ Task<> NetSeat::next(Game& g, Message& out, const char* waiting) {
     }
     if (m) {
       waiting_ = nullptr;
+      if (told && waitingChanged) waitingChanged();
       out = std::move(*m);
       co_return;
     }
     std::string gone = line_.gone();
     if (!gone.empty()) co_await end(g, gone);
+    waiting_ = waiting;
+    if (!told && waitingChanged) waitingChanged();
+    told = true;
     // The line pokes the waiter when a message arrives or the connection changes.
     co_await g.waitUntil([this] { return line_.ready(); });
   }

@@ -39,6 +39,8 @@ class NetSeat : public SeatPort {
   bool carriesDeclaration(int code, int cards) const override;
   std::string waitingText(const Game& g) const override;
 
+  // Called when the game starts or stops waiting for the other, so the guidance line follows.
+  std::function<void()> waitingChanged;
   // Whether the game waits for a message of the other now.
   bool waitsForOther() const { return waiting_ != nullptr; }
   // Hands played and audited so far, and why the match ended ("" while it goes on).
