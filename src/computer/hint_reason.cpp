@@ -1,9 +1,9 @@
 // The hint's reasons.
 #include "computer/hint_reason.h"
 
-#include <array>
 #include <bit>
 
+#include "base/table_words.h"
 #include "base/translatable.h"
 #include "rules/combinations.h"
 #include "rules/trick_rules.h"
@@ -13,10 +13,6 @@ namespace rov {
 namespace {
 
 using D = Declaration;
-
-constexpr std::array<const char*, 5> kSuits = {"", QT_TRANSLATE_NOOP("rov", "Hearts"),
-                                               QT_TRANSLATE_NOOP("rov", "Diamonds"), QT_TRANSLATE_NOOP("rov", "Clubs"),
-                                               QT_TRANSLATE_NOOP("rov", "Spades")};
 
 bool unplayed(int c) { return c >= 1 && c <= kCards; }
 
@@ -46,7 +42,7 @@ std::string say(const Game& g, const char* pattern, std::initializer_list<std::s
 }
 
 std::string cardReason(const Game& g, int card) {
-  const std::string suit = g.table.translated(kSuits[Seme(card)]);
+  const std::string suit = suitName(g.table, Seme(card));
   const int led = g.ledTo(1);
   if (!unplayed(led)) {  // the user leads
     if (!beatenByOneOut(g, card))
@@ -59,7 +55,7 @@ std::string cardReason(const Game& g, int card) {
     if (lowest) return say(g, QT_TRANSLATE_NOOP("rov", "Lead low in %1, to draw out the higher cards."), {suit});
     return say(g, QT_TRANSLATE_NOOP("rov", "Lead from %1: it keeps your stronger cards for later."), {suit});
   }
-  const std::string ledSuit = g.table.translated(kSuits[Seme(led)]);
+  const std::string ledSuit = suitName(g.table, Seme(led));
   if (Seme(card) != Seme(led))
     return say(g, QT_TRANSLATE_NOOP("rov", "You have no %1: give the card you need least."), {ledSuit});
   if (trickWinnerOf(2, led, card) == 1)
@@ -85,7 +81,7 @@ std::string declarationReason(const Game& g, const Hint& h) {
       if (code == D::Straight) return say(g, QT_TRANSLATE_NOOP("rov", "Declare your straight: it scores the most."));
       if (code == D::SameSuit && suitOf())
         return say(g, QT_TRANSLATE_NOOP("rov", "Declare your %1: they make %2."),
-                   {g.table.translated(kSuits[suitOf()]), std::to_string(mine.total[suitOf()])});
+                   {suitName(g.table, suitOf()), std::to_string(mine.total[suitOf()])});
       break;
     case D::White:
       if (code == D::White) return say(g, QT_TRANSLATE_NOOP("rov", "White: your hand is White too."));
@@ -94,7 +90,7 @@ std::string declarationReason(const Game& g, const Hint& h) {
       const std::string declared = std::to_string(g.declaredSum[2]);
       if (code == D::Ok) return say(g, QT_TRANSLATE_NOOP("rov", "Ok: no suit of yours makes %1."), {declared});
       if (!suitOf()) break;
-      const std::string suit = g.table.translated(kSuits[suitOf()]), total = std::to_string(mine.total[suitOf()]);
+      const std::string suit = suitName(g.table, suitOf()), total = std::to_string(mine.total[suitOf()]);
       if (code == D::Equal) return say(g, QT_TRANSLATE_NOOP("rov", "Equal: your %1 make %2, as much."), {suit, total});
       return say(g, QT_TRANSLATE_NOOP("rov", "Not enough: your %1 make %2 against %3."), {suit, total, declared});
     }

@@ -1,8 +1,7 @@
 // The guidance line's sentences and the states they belong to.
 #include "guidance/guidance_line.h"
 
-#include <array>
-
+#include "base/table_words.h"
 #include "base/translatable.h"
 #include "exchange/exchange_rules.h"
 
@@ -11,11 +10,6 @@ namespace rov {
 namespace {
 
 using D = Declaration;
-
-// The suits as the line names them (the table's own messages keep the design's words).
-constexpr std::array<const char*, 5> kSuits = {"", QT_TRANSLATE_NOOP("rov", "Hearts"),
-                                               QT_TRANSLATE_NOOP("rov", "Diamonds"), QT_TRANSLATE_NOOP("rov", "Clubs"),
-                                               QT_TRANSLATE_NOOP("rov", "Spades")};
 
 bool allPlayed(const Game& g) {
   for (int p = 1; p <= 2; ++p)
@@ -55,7 +49,7 @@ std::string cardLine(const Game& g) {
   // The computer leads: its card of this trick lies on the table.
   if (!inHand(g.ledTo(1))) return say(QT_TRANSLATE_NOOP("rov", "Play a card: click it in your hand."));
   const int suit = Seme(g.ledTo(1));
-  const std::string name = say(kSuits[suit]);
+  const std::string name = suitName(g.table, suit);
   if (holdsSuit(g, suit))
     return fillPattern(say(QT_TRANSLATE_NOOP("rov", "Play a card of %1: you must follow the led suit.")), {name});
   return fillPattern(say(QT_TRANSLATE_NOOP("rov", "Play any card: you have no %1.")), {name});
