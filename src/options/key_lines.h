@@ -1,5 +1,5 @@
 // The options' small files of "Key: value" lines (the look, the table aids, the table
-// options): one reader for all of them, so each file is read by the same rules.
+// options, the speech): one reader for all of them, so each file is read by the same rules.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
 // The small option files read at start-up (the computer, the table aids, the table
-// options): one way to read them, so a missing, unreadable or damaged one is met alike.
+// options, the speech): one way to read them, so a missing, unreadable or damaged one is met alike.
 #pragma once
 
 #include <functional>
