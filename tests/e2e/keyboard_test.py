@@ -28,7 +28,7 @@ import sys
 import time
 
 from table_player import LONG, Player
-from table_reading import Table, is_red, suit
+from table_reading import Table, suit
 from table_session import (BOX_TITLE, CONVERT, GREEN, RESULT_TITLE, TESSERACT_ENV, Failure, Session, close_to, quit_by_menu,
                            reported, run_script, SKIP, wait_for)
 
@@ -222,16 +222,7 @@ class KeyPlayer(Player):
         for trick in range(1, 13):
             refused = set()
             while True:
-                shot = self.s.shot()
-                if self.s.windows(RESULT_TITLE):
-                    raise Failure("the result window came before the user's twelfth card")
-                led = self.led_colour(shot)
-                order = [s for s in range(1, 13) if not hand.played[s] and s not in refused]
-                if not order:
-                    raise Failure("every card of the hand was refused in trick %d" % trick)
-                if led:
-                    order.sort(key=lambda s: ("red" if is_red(cards[s - 1]) else "black") != led)
-                slot = order[0]
+                slot = self.next_slot(hand, cards, refused, trick)
                 if trick == 1 and not refused:
                     self.expect_guidance("trick", "Play ")
                 self.walk_to(hand, slot)

@@ -202,16 +202,7 @@ class Player:
         for trick in tricks:
             refused = set()
             while True:
-                shot = self.s.shot()
-                if self.s.windows(RESULT_TITLE):
-                    raise Failure("the result window came before the user's twelfth card")
-                led = self.led_colour(shot)
-                order = [s for s in range(1, 13) if not hand.played[s] and s not in refused]
-                if not order:
-                    raise Failure("every card of the hand was refused in trick %d" % trick)
-                if led:
-                    order.sort(key=lambda s: ("red" if is_red(hand.cards[s - 1]) else "black") != led)
-                slot = order[0]
+                slot = self.next_slot(hand, hand.cards, refused, trick)
                 x, y = t.slot_centre(slot)
                 self.s.click(x, y)
                 outcome = self.wait_click_outcome(slot)
@@ -233,6 +224,20 @@ class Player:
                 self.s.keep("first-trick")
 
     kept_refusal = False
+
+    def next_slot(self, hand, cards, refused, trick):
+        """The slot to try next in a trick: a card neither played nor refused, one of the led
+        suit's colour first (the table shows the colour, not the suit)."""
+        shot = self.s.shot()
+        if self.s.windows(RESULT_TITLE):
+            raise Failure("the result window came before the user's twelfth card")
+        led = self.led_colour(shot)
+        order = [s for s in range(1, 13) if not hand.played[s] and s not in refused]
+        if not order:
+            raise Failure("every card of the hand was refused in trick %d" % trick)
+        if led:
+            order.sort(key=lambda s: ("red" if is_red(cards[s - 1]) else "black") != led)
+        return order[0]
 
     def led_colour(self, shot):
         """The colour of the computer's card in the trick, when it has led one."""
