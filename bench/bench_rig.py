@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import sound_server  # noqa: E402
 from sound_server import SoundServer  # noqa: E402
-from table_session import tools_missing, wait_for  # noqa: E402
+from table_session import end, tools_missing, wait_for  # noqa: E402
 
 HZ = os.sysconf("SC_CLK_TCK")
 
@@ -43,7 +43,7 @@ def start_empty_window(session, empty_program, timeout):
                                                              "empty_window_bench", check=False).split(),
                  timeout, 0.1)
     except BaseException:
-        sound_server.end(empty)
+        end(empty)
         raise
     return empty
 
@@ -51,7 +51,7 @@ def start_empty_window(session, empty_program, timeout):
 def end_all(empty, session, server):
     """Ends what a benchmark started, the empty window first (it may be None)."""
     if empty:
-        sound_server.end(empty)
+        end(empty)
     session.stop()
     server.stop()
 

@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from table_player import LONG, Player  # noqa: E402
 from table_reading import Table, parse_deal_file  # noqa: E402
 from table_session import (BOX_TITLE, RESULT_TITLE, TABLE_TITLE, Failure, Session,  # noqa: E402
-                           XConnection, sanitizer_report, wait_for)
+                           XConnection, end, sanitizer_report, wait_for)
 
 CLICKS_PER_SECOND = 300
 # Keys with no Alt, Ctrl or the letters of "&Quit" and "&Esci": the storm plays, it does not leave.
@@ -82,13 +82,8 @@ class WmSession(Session):
         self.xdotool("windowactivate", "--sync", window, check=False)
 
     def stop(self):
-        if getattr(self, "openbox", None) and self.openbox.poll() is None:
-            self.openbox.terminate()
-            try:
-                self.openbox.wait(10)
-            except subprocess.TimeoutExpired:
-                self.openbox.kill()
-                self.openbox.wait()
+        if getattr(self, "openbox", None):
+            end(self.openbox)
         super().stop()
 
 

@@ -20,7 +20,7 @@ import sys
 import threading
 import time
 
-from table_session import BOX_TITLE, RESULT_TITLE, Failure, Session, reported, run_script, wait_for
+from table_session import BOX_TITLE, RESULT_TITLE, Failure, Session, end, reported, run_script, wait_for
 
 SEED = "2044"
 DEADLINE = 480  # seconds for the whole hand, on a loaded machine
@@ -193,12 +193,7 @@ def main(program, shots):
         s.key(s.windows(RESULT_TITLE)[0], "Return")
         wait_for("the result window to go away", lambda: not s.windows(RESULT_TITLE), 20, 0.2)
         if orca:
-            orca.terminate()
-            try:
-                orca.wait(10)
-            except subprocess.TimeoutExpired:
-                orca.kill()
-                orca.wait(10)
+            end(orca)
     listener.stop()
     return run.code
 

@@ -10,6 +10,8 @@ import subprocess
 import tempfile
 import time
 
+from table_session import end  # noqa: F401 (the tests also call it as sound_server.end)
+
 SINK = "rovagnolo_test"
 RATE = 44100
 
@@ -86,25 +88,9 @@ class SoundServer:
         if keep and os.path.exists(os.path.join(self.dir, "monitor.raw")):
             shutil.copy(os.path.join(self.dir, "monitor.raw"), keep)
             shutil.copy(self.log_path, keep + ".log")
-        if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        if self.proc:
+            end(self.proc)
         shutil.rmtree(self.dir, ignore_errors=True)
-
-
-def end(proc):
-    """Ends a process this test started, by its id."""
-    if proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
 
 
 def samples(data):

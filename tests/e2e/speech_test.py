@@ -22,7 +22,7 @@ import tempfile
 import time
 
 from table_player import LONG, Player
-from table_session import BOX_TITLE, SKIP, Failure, Session, quit_by_menu, reported, run_script, wait_for
+from table_session import BOX_TITLE, SKIP, Failure, Session, end, quit_by_menu, reported, run_script, wait_for
 
 MODULES = "/usr/lib/speech-dispatcher-modules"
 ITALIAN = {"LANG": "it_IT.UTF-8", "LC_ALL": "it_IT.UTF-8", "LANGUAGE": "it"}
@@ -64,12 +64,7 @@ class SpeechServer:
             return []
 
     def stop(self):
-        self.proc.terminate()
-        try:
-            self.proc.wait(10)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait()
+        end(self.proc)
         self.log.close()
         shutil.rmtree(self.dir, ignore_errors=True)
 

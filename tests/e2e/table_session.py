@@ -72,6 +72,17 @@ def wait_for(what, condition, timeout, interval=0.05):
         time.sleep(interval)
 
 
+def end(proc, timeout=10):
+    """Ends a process this test started, by its id: asked to go first, killed if it does not."""
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
 class Shot:
     """A screenshot of one window: width, height and RGB bytes."""
 
@@ -363,13 +374,7 @@ class Session:
         if self.window_manager and self.window_manager.poll() is None:
             self.window_manager.terminate()
             self.window_manager.wait()
-        if self.xvfb.poll() is None:
-            self.xvfb.terminate()
-            try:
-                self.xvfb.wait(10)
-            except subprocess.TimeoutExpired:
-                self.xvfb.kill()
-                self.xvfb.wait()
+        end(self.xvfb)
         if not self.keep_home:
             shutil.rmtree(self.home, ignore_errors=True)
 
