@@ -780,6 +780,50 @@
         <translation>L&apos;incontro salvato non può essere ripreso (%1). È conservato come %2; inizia un nuovo incontro.</translation>
     </message>
     <message>
+        <source>tricks without the hands they were played from</source>
+        <translation>prese senza le mani da cui sono state giocate</translation>
+    </message>
+    <message>
+        <source>a card twice in the hands</source>
+        <translation>una carta due volte nelle mani</translation>
+    </message>
+    <message>
+        <source>trick %1: a card not in its player&apos;s hand</source>
+        <translation>presa %1: una carta che non è nella mano del suo giocatore</translation>
+    </message>
+    <message>
+        <source>trick %1: a card that does not follow suit</source>
+        <translation>presa %1: una carta che non risponde al seme</translation>
+    </message>
+    <message>
+        <source>trick %1: not the card the player chose</source>
+        <translation>presa %1: non è la carta scelta dal giocatore</translation>
+    </message>
+    <message>
+        <source>a card chosen for no trick</source>
+        <translation>una carta scelta per nessuna presa</translation>
+    </message>
+    <message>
+        <source>fewer phases than tricks</source>
+        <translation>meno fasi che prese</translation>
+    </message>
+    <message>
+        <source>The saved hand could not be played again as far as it had gone; it goes on from here.</source>
+        <translation>Non è stato possibile rigiocare la mano salvata fin dove era arrivata; prosegue da qui.</translation>
+    </message>
+    <message>
+        <source>The hand in progress of the saved match cannot be taken up (%1); the match resumes after its last hand.</source>
+        <translation>La mano in corso dell&apos;incontro salvato non può essere ripresa (%1); l&apos;incontro riprende dopo la sua ultima mano.</translation>
+    </message>
+    <message>
+        <source>The hand in progress of the saved match breaks the rules (%1); it starts again from its deal, with the same cards.</source>
+        <translation>La mano in corso dell&apos;incontro salvato viola le regole (%1); ricomincia dalla distribuzione, con le stesse carte.</translation>
+    </message>
+    <message>
+        <source>Quit in the middle of the hand? The match is kept with this hand as it stood when its present step began.</source>
+        <translation>Uscire a metà della mano? L’incontro è conservato con questa mano com’era all’inizio del passo in corso.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>The saved match cannot be resumed (%1), and it cannot be moved aside: %2. A new match starts.</source>
         <translation>L&apos;incontro salvato non può essere ripreso (%1) e non può essere messo da parte: %2. Inizia un nuovo incontro.</translation>

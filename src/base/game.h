@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/frame_pacer.h"
+#include "base/hand_log.h"
 #include "base/match_state.h"
 #include "base/random_source.h"
 #include "base/result_sheet_port.h"
@@ -73,6 +74,9 @@ struct Game : MatchState, TableState {
     bool kept = false;
     std::function<void()> recorded;
   } statistics;
+
+  // What the hand in progress has done so far (base/hand_log.h).
+  HandLog handLog;
 
   // ritardo(tempo): a pause of tempo x 5 / pauseDivisor seconds.
   PauseAwaiter ritardo(double tempo) { return waiter.pause(tempo * 5.0 / pauseDivisor); }

@@ -2,6 +2,7 @@
 #include "base/random_source.h"
 
 #include <chrono>
+#include <sstream>
 
 namespace rov {
 
@@ -18,6 +19,25 @@ void ClockRandom::reseed() {
 }
 
 double ClockRandom::uniform() { return toUnit(engine_()); }
+
+std::string engineState(const std::mt19937_64& engine) {
+  std::ostringstream out;
+  out << engine;
+  return out.str();
+}
+
+bool restoreEngine(std::mt19937_64& engine, std::string_view text) {
+  for (char c : text)
+    if ((c < '0' || c > '9') && c != ' ') return false;
+  std::istringstream in{std::string(text)};
+  std::mt19937_64 read;
+  in >> read;
+  if (in.fail()) return false;
+  in >> std::ws;
+  if (!in.eof()) return false;
+  engine = read;
+  return true;
+}
 
 double SeededRandom::uniform() { return toUnit(engine_()); }
 

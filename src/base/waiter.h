@@ -44,7 +44,7 @@ class ConditionAwaiter {
   ConditionAwaiter(const ConditionAwaiter&) = delete;
   ConditionAwaiter& operator=(const ConditionAwaiter&) = delete;
   ~ConditionAwaiter();
-  bool await_ready() const { return condition_(); }
+  bool await_ready() const;
   void await_suspend(std::coroutine_handle<> h);
   void await_resume() noexcept;
 
@@ -88,7 +88,8 @@ class Waiter {
  public:
   virtual ~Waiter() = default;
 
-  PauseAwaiter pause(double seconds) { return PauseAwaiter(*this, seconds); }
+  // While a saved hand is played again to where it stood, no pause lasts.
+  PauseAwaiter pause(double seconds) { return PauseAwaiter(*this, fastForward ? 0.0 : seconds); }
   ConditionAwaiter until(std::function<bool()> condition) { return ConditionAwaiter(*this, std::move(condition)); }
   WorkAwaiter work(Work w) { return WorkAwaiter(*this, std::move(w)); }
   // Work asked for by a handler rather than the game (the hint): runs as the game's work
@@ -112,6 +113,11 @@ class Waiter {
 
   // Called whenever the game is about to suspend (the window shows the controls as they stand).
   std::function<void()> onSuspend;
+
+  // A saved hand played again: pauses last no time, and the stand-in (when set) gives the
+  // user's recorded decision at every wait for the user before the wait begins.
+  bool fastForward = false;
+  std::function<void()> standIn;
 
   // The wait for the user in progress already holds its answer, and the game has not
   // taken it yet: the game resumes from the event loop, after every event that arrived
@@ -168,6 +174,13 @@ inline void PauseAwaiter::await_suspend(std::coroutine_handle<> h) {
 inline ConditionAwaiter::~ConditionAwaiter() {
   if (waiter_.userWait_ == this) waiter_.userWait_ = nullptr;
   if (pending_) waiter_.cancelWait(*this);
+}
+inline bool ConditionAwaiter::await_ready() const {
+  if (waiter_.standIn && !condition_()) {
+    const auto standIn = waiter_.standIn;  // it may end the replay, and itself with it
+    standIn();
+  }
+  return condition_();
 }
 inline void ConditionAwaiter::await_resume() noexcept {
   pending_ = false;

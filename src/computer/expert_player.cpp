@@ -17,8 +17,11 @@ expert::CardSet packSet(const Game& g) {
 
 }  // namespace
 
-expert::Expert& reseededEngine(Game& g) {
-  g.engine.reseed(static_cast<std::uint64_t>(g.random.uniform() * 9007199254740992.0));
+expert::Expert& reseededEngine(Game& g, bool forTheHint) {
+  // The computer's draws belong to the hand's record (a resumed hand draws them again);
+  // the hint's do not, since a resumed hand asks for none.
+  const double draw = forTheHint ? g.random.uniform() : g.handLog.draw(g.random);
+  g.engine.reseed(static_cast<std::uint64_t>(draw * 9007199254740992.0));
   return g.engine;
 }
 

@@ -11,7 +11,7 @@ namespace rov {
 
 // The program's engine (Game::engine), its next samples drawn from a seed of the game's
 // random source (the clock in play, a fixed seed in tests): each decision stands alone.
-expert::Expert& reseededEngine(Game& g);
+expert::Expert& reseededEngine(Game& g, bool forTheHint = false);
 
 // True when the Expert decides for the computer: the "Computer" option says "Expert", or
 // the Expert has played a card of this hand already (the Classic computer's lead order is

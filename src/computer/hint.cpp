@@ -117,7 +117,7 @@ HintQuestion hintQuestion(Game& g) {
   } else {
     return q;
   }
-  reseededEngine(g);
+  reseededEngine(g, true);
   return q;
 }
 

@@ -138,6 +138,13 @@ Verdict verdictOf(const Game& g, int code, const Selection& sel) {
   }
 }
 
+std::uint32_t liftedUserCards(const Game& g) {
+  std::uint32_t lifted = 0;
+  for (int s = 1; s <= 12; ++s)
+    if (liesLifted(g, g.hands[1][s], userRowY(g))) lifted |= cardBit(g.hands[1][s]);
+  return lifted;
+}
+
 bool needsCards(int code) { return code != D::White && code != D::Ok; }
 
 // Stores what Controllo_Selezione found, as the declaration's results read it.
@@ -189,6 +196,7 @@ Task<> Scelgo_Dichiarazione(Game& g) {
     g.inputLocked = kInputLocked;
 
     const int code = codeAtListPosition(g.List1.selected);
+    const HandMove move{HandMove::Declare, g.List1.selected, liftedUserCards(g)};
     g.declarationCode[1] = static_cast<std::uint8_t>(code);
     if (code < D::White || code > D::Show) {
       g.table.beep();
@@ -208,7 +216,10 @@ Task<> Scelgo_Dichiarazione(Game& g) {
     }
     // Showing a set against the computer's poker is weighed for a while first.
     if (g.declarationCode[2] == D::TrisOrPoker && code == D::Show) co_await g.ritardo(12);
-    if (choiceHolds(g, code, sel)) co_return;
+    if (choiceHolds(g, code, sel)) {
+      g.handLog.accepted(move);
+      co_return;
+    }
   }
 }
 

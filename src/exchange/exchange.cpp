@@ -10,6 +10,7 @@
 #include "exchange/exchange_rules.h"
 #include "exchange/exchange_selection.h"
 #include "rules/exchange_plan.h"
+#include "scoring/match_keeping.h"
 
 namespace rov {
 
@@ -59,7 +60,12 @@ Task<> userExchange(Game& g) {
     g.chosenCard = 0;
     co_await g.waitUntil([&g] { return g.exchangeConfirmRequested; });
     g.exchangeConfirmRequested = false;
+    const ExchangeSelection sel = liftedForExchange(g);
+    std::uint32_t lifted = 0;
+    for (int s : sel.slots) lifted |= cardBit(g.hands[1][s]);
+    for (int k : sel.positions) lifted |= cardBit(g.tablePack[k]);
     co_await Conferma_Scambio(g);
+    if (!g.LblOK.visible) g.handLog.accepted({HandMove::Exchange, 0, lifted});
   }
   g.chosenCard = 0;
 }
@@ -114,6 +120,7 @@ Task<> closePack(Game& g) {
 }  // namespace
 
 Task<> Scambio_Carte(Game& g, int Trn) {
+  handPhaseBegins(g);
   if (Trn == 2 && g.seat) {
     co_await g.seat->exchange(g);
   } else if (Trn == 2) {

@@ -390,8 +390,9 @@ bool TableWindow::askKey(const QKeyEvent& event) {
   }
 }
 
-// "Quit" in the middle of a hand asks first: the hand would be lost unscored. Between hands,
-// and on a Yes, the program ends at once (the match is kept as the last result left it).
+// "Quit" in the middle of a hand asks first: what the user did since the present step of the
+// hand began is lost (the kept match holds the hand as that step found it; the demo's match and a
+// match with a person keep no hand here). Between hands, and on a Yes, the program ends at once.
 void TableWindow::askQuit() {
   if (!game_ || !handInPlay(*game_)) {
     close();
@@ -400,9 +401,13 @@ void TableWindow::askQuit() {
   if (findChild<QMessageBox*>(QStringLiteral("quitQuestion"))) return;  // asked already
   auto* box = new QMessageBox(
       QMessageBox::Question, QCoreApplication::applicationName(),
-      QCoreApplication::translate("rov",
-                                  "Quit in the middle of the hand? The hand is not scored; the match is kept as "
-                                  "it stood after the last hand."),
+      game_->demoInMatch || game_->seat
+          ? QCoreApplication::translate("rov",
+                                        "Quit in the middle of the hand? The hand is not scored; the match is kept "
+                                        "as it stood after the last hand.")
+          : QCoreApplication::translate("rov",
+                                        "Quit in the middle of the hand? The match is kept with this hand as it "
+                                        "stood when its present step began."),
       QMessageBox::Yes | QMessageBox::No, this);
   box->setObjectName(QStringLiteral("quitQuestion"));
   box->setDefaultButton(QMessageBox::No);

@@ -9,6 +9,7 @@
 #include "deal/deal.h"
 #include "deal/dealer_choice.h"
 #include "declarations/declaration_turns.h"
+#include "hand/hand_replay.h"
 #include "play/tricks.h"
 #include "rules/deal_file.h"
 #include "scoring/match_keeping.h"
@@ -112,9 +113,24 @@ void writeDealFile(Game& g) {
                                    {error}));
 }
 
+// The hand's record starts with its pack, or is the saved hand's, played again.
+void beginHandLog(Game& g, const std::optional<SavedHand>& saved) {
+  if (saved) {
+    g.deck = saved->pack;
+    replaySavedHand(g, *saved);
+    return;
+  }
+  g.handLog.clear();
+  g.handLog.pack = g.deck;
+  g.handLog.leadIndex = g.leadIndex;
+  g.handLog.replayOfLast = g.replayRequested != kFalse;
+}
+
 }  // namespace
 
 void resetForNewMatch(Game& g) {
+  endReplay(g);
+  g.handLog.clear();
   clearHandArrays(g);
   hideDeclarationBoxes(g);
   startNewMatchState(g);
@@ -168,12 +184,19 @@ Task<> Main(Game& g, std::optional<SavedMatch> resume) {
   for (;;) {  // a match
     g.testo.visible = false;
     std::optional<MatchOutcome> resumed;
+    std::optional<SavedHand> savedHand;  // a hand saved in progress, played again to where it stood
     if (resume) {
-      resumed = restoreMatch(g, *resume);
+      if (resume->hand && restoreMatchInHand(g, *resume)) {
+        savedHand = resume->hand;
+        setUpResumedTable(g);
+        if (!g.sheetColumns.empty()) clearTable(g);  // only a match's first hand finds the cut pack
+      } else if (!resume->hand) {
+        resumed = restoreMatch(g, *resume);
+        if (resumed) setUpResumedTable(g);
+      }
       resume.reset();
-      if (resumed) setUpResumedTable(g);
     }
-    if (!resumed) {
+    if (!resumed && !savedHand) {
       g.handNumber = 1;
       g.phase = kDealerChoicePhase;
       do {
@@ -196,15 +219,20 @@ Task<> Main(Game& g, std::optional<SavedMatch> resume) {
                 static_cast<std::int16_t>(g.gameScores[g.gameNumber][p] - g.handScores[p][8]);
             g.trickPoints(p, g.handNumber) = 0;
           }
-        } else {
+        } else if (!savedHand) {
           co_await shufflePack(g);
         }
         clearHandScores(g);
+        beginHandLog(g, savedHand);
+        savedHand.reset();
+        handPhaseBegins(g);
         co_await gioco_imposta(g);
 
         const int first = g.turnPlayer, second = g.dealer;
+        handPhaseBegins(g);
         Dichiaro(g, first);
         co_await Decido_Dichiarazione(g, first);
+        handPhaseBegins(g);
         Dichiaro(g, second);
         co_await Decido_Dichiarazione(g, second);
 
@@ -214,6 +242,7 @@ Task<> Main(Game& g, std::optional<SavedMatch> resume) {
         co_await g.ritardo(4);
         hideDeclarationBoxes(g);
 
+        handPhaseBegins(g);
         g.sheet.show();
         co_await risultato(g);
       }

@@ -24,6 +24,12 @@ class QueuedPacks final : public RandomSource {
   bool drawsFollowThePack = false;
   void reseed() override;
   double uniform() override;
+  // Between shuffles only the seed's draws have a state.
+  std::string state() const override { return fallback_.state(); }
+  bool restore(std::string_view text) override {
+    current_.reset();
+    return fallback_.restore(text);
+  }
 
  private:
   SeededRandom fallback_;

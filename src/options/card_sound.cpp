@@ -4,7 +4,8 @@
 namespace rov {
 
 void suona(Game& g) {
-  if (g.cardRustle == 1) g.table.playCardSound();
+  // A saved hand played again to where it stood is rebuilt in silence.
+  if (g.cardRustle == 1 && !g.handLog.replay) g.table.playCardSound();
 }
 
 }  // namespace rov

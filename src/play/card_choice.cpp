@@ -31,7 +31,7 @@ Task<> scelgo_carta_da_giocare(Game& g) {
       g.hands[2][slot] = static_cast<std::uint8_t>(g.hands[2][slot] + kPlayed);
     co_return;
   }
-  g.random.reseed();
+  g.handLog.reseed(g.random);
   int chosen = 0;
   if (g.trickLeader == 2) {
     if (g.leadIndex == 0) {
@@ -57,7 +57,7 @@ Task<> scelgo_carta_da_giocare(Game& g) {
     if (!anyLeft) throw std::logic_error("the computer has no card left to play in this trick");
     for (int draw = 0; chosen < 1 || chosen > kPlayed; ++draw) {
       if (draw == kMaxDraws) throw std::logic_error("the computer's random draw found no card in its hand");
-      chosen = g.hands[2][slotOfDraw(g.random.uniform())];
+      chosen = g.hands[2][slotOfDraw(g.handLog.draw(g.random))];
     }
   }
   g.chosenCard = static_cast<std::uint8_t>(chosen);

@@ -8,6 +8,7 @@
 #include "options/card_sound.h"
 #include "play/card_choice.h"
 #include "rules/trick_rules.h"
+#include "scoring/match_keeping.h"
 
 namespace rov {
 
@@ -23,6 +24,7 @@ Task<> userCard(Game& g) {
     co_await g.waitUntil([&g] { return g.chosenCard != 0; });
     if (g.clickRejected != 1) break;
   }
+  g.handLog.accepted({HandMove::Play, 0, g.chosenCard});
   g.inputLocked = kInputLocked;
   if (g.seat) co_await g.seat->userPlayed(g, g.chosenCard);
   g.trickCards[1] = g.chosenCard;
@@ -55,6 +57,7 @@ void bookTrick(Game& g) {
   g.trickPoints(w, g.handNumber) += 1;
   g.cardsTaken[w] = static_cast<std::uint8_t>(g.cardsTaken[w] + 2);
   g.lastTrick = g.trickCards;
+  g.handLog.trickPlayed(g.trickCards[1], g.trickCards[2]);
   g.TxtPoint[w].text = scoreBoxText(g.honorPoints[w], g.trickPoints(w, g.handNumber), g.table);
 }
 
@@ -66,8 +69,16 @@ Task<> gioco(Game& g) {
   g.phase = kTrickPhase;
   int cardsPlayed = 0;
   Posiziona_Players(g);
+  std::array<std::uint8_t, 33> hands{};
+  for (int s = 1; s <= 12; ++s) {
+    hands[s] = g.hands[1][s];
+    hands[12 + s] = g.hands[2][s];
+  }
+  for (int k = 1; k <= 8; ++k) hands[24 + k] = g.tablePack[k];
+  g.handLog.tricksBegin(hands);
 
   for (;;) {
+    handPhaseBegins(g);
     for (int card = 1; card <= 2; ++card) {
       ++cardsPlayed;
       if (g.turnPlayer == 1) {

@@ -9,6 +9,7 @@
 #include "base/shuffle.h"
 #include "rules/hand_scoring.h"
 #include "rules/number_line.h"
+#include "rules/trick_rules.h"
 
 namespace rov {
 
@@ -95,8 +96,12 @@ bool rowsHold(const std::array<std::array<std::int16_t, 9>, 3>& rows) {
 // them: each follows the one before (the next hand, a replay of the same hand, or the
 // first hand of the next game after a decided one), and together they give the saved
 // game scores and winners, with the match still going on.
-bool addsUp(const SavedMatch& m) {
-  if (m.columns.empty()) return false;
+bool addsUp(const SavedMatch& m, MatchOutcome& last) {
+  last = MatchOutcome::Undecided;
+  if (m.columns.empty())  // the first hand is being played: nothing scored yet
+    return m.hand && m.gameScores == decltype(m.gameScores){} && m.gameWinners == decltype(m.gameWinners){} &&
+           m.honorsSoFar == decltype(m.honorsSoFar){} && m.trickPointsSoFar == decltype(m.trickPointsSoFar){} &&
+           m.gameNumber == 1 && m.handNumber == 1;
   std::array<std::array<int, 3>, 4> scores{};
   std::array<std::uint8_t, 4> winners{};
   MatchOutcome outcome = MatchOutcome::Undecided;
@@ -131,14 +136,170 @@ bool addsUp(const SavedMatch& m) {
       if (scores[g][p] != m.gameScores[g][p]) return false;
   for (int p = 1; p <= 2; ++p)
     if (m.honorsSoFar[p] < honors[p] || m.trickPointsSoFar[p] < tricks[p]) return false;
+  last = outcome;
   return winners == m.gameWinners && before->game == m.gameNumber && before->hand == m.handNumber;
+}
+
+// The hand in progress is the one the result window's choices lead to after the last
+// column: its replay, the first hand of the next game after a decided one, or the next
+// hand; the deal passes to the other player except in a replay.
+bool handFollows(const SavedMatch& m, MatchOutcome last) {
+  const SavedHand& h = *m.hand;
+  if (m.columns.empty()) return h.gameNumber == 1 && h.handNumber == 1 && !h.replay;
+  if (h.replay) return h.gameNumber == m.gameNumber && h.handNumber == m.handNumber && h.dealer == m.dealer;
+  if (h.dealer != 3 - m.dealer) return false;
+  if (last == MatchOutcome::GameWon) return h.gameNumber == m.gameNumber + 1 && h.handNumber == 1;
+  return h.gameNumber == m.gameNumber && h.handNumber == m.handNumber + 1;
+}
+
+std::string handLines(const SavedHand& h) {
+  std::string out = "inhand" + numbers({h.gameNumber, h.handNumber, h.dealer, h.replay ? 1 : 0, h.leadIndex, h.phases});
+  out += "\nhandpack";
+  for (int i = 1; i <= 32; ++i) out += numbers({h.pack[i]});
+  out += "\nrandom" + (h.randomState.empty() ? "" : " " + h.randomState);
+  out += "\ndraws" + numbers({static_cast<long long>(h.draws.size())});
+  for (std::uint64_t d : h.draws) out += numbers({static_cast<long long>(d)});
+  out += "\nmoves" + numbers({static_cast<long long>(h.moves.size())});
+  for (const HandMove& mv : h.moves) out += numbers({mv.kind, mv.row, mv.cards});
+  out += "\ntricks" + numbers({static_cast<long long>(h.tricks.size())});
+  for (const PlayedTrick& t : h.tricks) out += numbers({t[1], t[2]});
+  out += "\nattricks";
+  for (int i = 1; i <= 32; ++i) out += numbers({h.atTricks[i]});
+  return out + "\n";
+}
+
+// "keyword n v1 .. v(n x width)": the count first, each value within [low, high].
+std::optional<std::vector<long long>> countedValues(std::string_view line, std::string_view keyword, std::size_t width,
+                                                    std::size_t maxCount, long long low, long long high) {
+  NumberLine read = readNumberLine(line, keyword);
+  if (read.fault != NumberLine::Fault::None || read.numbers.empty()) return std::nullopt;
+  const long long n = read.numbers[0];
+  if (n < 0 || static_cast<std::size_t>(n) > maxCount || read.numbers.size() != 1 + width * static_cast<std::size_t>(n))
+    return std::nullopt;
+  read.numbers.erase(read.numbers.begin());
+  for (long long v : read.numbers)
+    if (!within(v, low, high)) return std::nullopt;
+  return std::move(read.numbers);
+}
+
+// The hand's lines after its "inhand" line; nothing, and the line that failed, when one
+// cannot be read.
+std::optional<SavedHand> readHand(std::string_view first, Lines& lines, int& failedLine) {
+  SavedHand h;
+  failedLine = lines.number();
+  const auto head = valuesOf(first, "inhand", 6);
+  if (!head) return std::nullopt;
+  const auto& v = *head;
+  if (!within(v[0], 1, 3) || !within(v[1], 1, kMaxSavedHand) || !within(v[2], 1, 2) || !within(v[3], 0, 1) ||
+      !within(v[4], 0, 12) || !within(v[5], 1, kMaxHandPhases))
+    return std::nullopt;
+  h.gameNumber = static_cast<int>(v[0]);
+  h.handNumber = static_cast<int>(v[1]);
+  h.dealer = static_cast<int>(v[2]);
+  h.replay = v[3] == 1;
+  h.leadIndex = static_cast<int>(v[4]);
+  h.phases = static_cast<int>(v[5]);
+
+  const auto next = [&]() -> std::optional<std::string_view> {
+    const auto line = lines.next();
+    failedLine = lines.number();
+    return line;
+  };
+  auto line = next();
+  const auto pack = line ? valuesOf(*line, "handpack", 32) : std::nullopt;
+  if (!pack) return std::nullopt;
+  for (int i = 1; i <= 32; ++i) h.pack[i] = static_cast<std::int16_t>((*pack)[i - 1]);
+  if (!isPack(h.pack)) return std::nullopt;
+
+  line = next();
+  if (!line || line->substr(0, 6) != "random") return std::nullopt;
+  if (line->size() > 6) {
+    if ((*line)[6] != ' ' || line->size() > 16384) return std::nullopt;
+    h.randomState = std::string(line->substr(7));
+    for (char c : h.randomState)
+      if ((c < '0' || c > '9') && c != ' ') return std::nullopt;
+  }
+
+  line = next();
+  const auto draws = line ? countedValues(*line, "draws", 1, kMaxHandDraws, 0, 0x3FEFFFFFFFFFFFFF) : std::nullopt;
+  if (!draws) return std::nullopt;  // the bits of doubles in [0, 1)
+  for (long long d : *draws) h.draws.push_back(static_cast<std::uint64_t>(d));
+
+  line = next();
+  const auto moves = line ? countedValues(*line, "moves", 3, 32, 0, 0xFFFFFFFF) : std::nullopt;
+  if (!moves) return std::nullopt;
+  for (std::size_t i = 0; i < moves->size(); i += 3) {
+    const long long kind = (*moves)[i], row = (*moves)[i + 1], cards = (*moves)[i + 2];
+    if (!within(kind, HandMove::Declare, HandMove::Play) || !within(row, 0, 7) ||
+        (kind == HandMove::Play && !within(cards, 1, 32)))
+      return std::nullopt;
+    h.moves.push_back({static_cast<HandMove::Kind>(kind), static_cast<int>(row), static_cast<std::uint32_t>(cards)});
+  }
+
+  line = next();
+  const auto tricks = line ? countedValues(*line, "tricks", 2, 12, 1, 32) : std::nullopt;
+  if (!tricks) return std::nullopt;
+  for (std::size_t i = 0; i < tricks->size(); i += 2)
+    h.tricks.push_back({0, static_cast<std::uint8_t>((*tricks)[i]), static_cast<std::uint8_t>((*tricks)[i + 1])});
+
+  line = next();
+  const auto at = line ? valuesOf(*line, "attricks", 32) : std::nullopt;
+  if (!at) return std::nullopt;
+  for (int i = 1; i <= 32; ++i) {
+    if (!within((*at)[i - 1], 0, 32)) return std::nullopt;
+    h.atTricks[i] = static_cast<std::uint8_t>((*at)[i - 1]);
+  }
+  return h;
 }
 
 }  // namespace
 
+RecordFault recordFault(const SavedHand& h) {
+  const bool begun = h.atTricks != decltype(h.atTricks){};
+  if (!begun) {
+    if (!h.tricks.empty()) return {QT_TRANSLATE_NOOP("rov", "tricks without the hands they were played from")};
+  } else {
+    Pack all{};
+    for (int i = 1; i <= 32; ++i) all[i] = h.atTricks[i];
+    if (!isPack(all)) return {QT_TRANSLATE_NOOP("rov", "a card twice in the hands")};
+  }
+  // The tricks by the duty to follow suit, each card from its player's hand and played once.
+  HandRow rows[3] = {};
+  for (int s = 1; s <= 12; ++s) {
+    rows[1][s] = h.atTricks[s];
+    rows[2][s] = h.atTricks[12 + s];
+  }
+  const int leader = 3 - h.dealer, follower = h.dealer;
+  const auto take = [&](int p, int c) {
+    for (int s = 1; s <= 12; ++s)
+      if (rows[p][s] == c) {
+        rows[p][s] = static_cast<std::uint8_t>(c + kPlayed);
+        return true;
+      }
+    return false;
+  };
+  std::size_t plays = 0;
+  for (std::size_t t = 0; t < h.tricks.size(); ++t) {
+    const int led = h.tricks[t][leader], answer = h.tricks[t][follower];
+    if (!take(leader, led) || !take(follower, answer))
+      return {QT_TRANSLATE_NOOP("rov", "trick %1: a card not in its player's hand"), int(t + 1)};
+    if (!mayPlay(rows[follower], led, answer))
+      return {QT_TRANSLATE_NOOP("rov", "trick %1: a card that does not follow suit"), int(t + 1)};
+    while (plays < h.moves.size() && h.moves[plays].kind != HandMove::Play) ++plays;
+    if (plays == h.moves.size() || static_cast<int>(h.moves[plays].cards) != h.tricks[t][1])
+      return {QT_TRANSLATE_NOOP("rov", "trick %1: not the card the player chose"), int(t + 1)};
+    ++plays;
+  }
+  for (std::size_t i = plays; i < h.moves.size(); ++i)
+    if (h.moves[i].kind == HandMove::Play) return {QT_TRANSLATE_NOOP("rov", "a card chosen for no trick")};
+  if (h.phases < 1 + static_cast<int>(h.tricks.size()) || (begun && h.phases < 4))
+    return {QT_TRANSLATE_NOOP("rov", "fewer phases than tricks")};
+  return {};
+}
+
 std::string formatSavedMatch(const SavedMatch& m) {
   std::string out = std::string(kFirstLine) + "\n";
-  out += "version" + numbers({kSavedMatchVersion}) + "\n";
+  out += "version" + numbers({m.hand ? kSavedHandVersion : kSavedMatchVersion}) + "\n";
   out += "saved" + numbers({m.savedAt}) + "\n";
   out += "game" + numbers({m.gameNumber}) + "\n";
   out += "hand" + numbers({m.handNumber}) + "\n";
@@ -161,6 +322,7 @@ std::string formatSavedMatch(const SavedMatch& m) {
       for (int r = 1; r <= 8; ++r) out += numbers({c.rows[p][r]});
     out += "\n";
   }
+  if (m.hand) out += handLines(*m.hand);
   return out + "end\n";
 }
 
@@ -168,7 +330,7 @@ SavedMatchReading parseSavedMatch(std::string_view text) {
   Lines lines(text);
   SavedMatch m;
   const auto problem = [&](SavedMatchProblem what, int line = 0) {
-    return SavedMatchReading{std::nullopt, what, line};
+    return SavedMatchReading{std::nullopt, what, line, None, 0, {}};
   };
   // The next line as "keyword" and count numbers within [low, high]; a problem otherwise.
   std::optional<Problem> failed;
@@ -195,8 +357,9 @@ SavedMatchReading parseSavedMatch(std::string_view text) {
   if (!version) return problem(CutShort);
   if (const auto v = valuesOf(*version, "version", 1); !v)
     return problem(BadLine, lines.number());
-  else if ((*v)[0] != kSavedMatchVersion)
+  else if ((*v)[0] != kSavedMatchVersion && (*v)[0] != kSavedHandVersion)
     return problem(OtherVersion);
+  const bool mayHoldHand = (*version == "version " + std::to_string(kSavedHandVersion));
 
   m.savedAt = take("saved", 1, 0, kLastSavedTime)[0];
   m.gameNumber = static_cast<int>(take("game", 1, 1, 3)[0]);
@@ -214,21 +377,36 @@ SavedMatchReading parseSavedMatch(std::string_view text) {
   const auto w = take("winners", 3, 0, 2);
   for (int g = 1; g <= 3; ++g) m.gameWinners[g] = static_cast<std::uint8_t>(w[g - 1]);
   const auto honors = take("honors", 2, 0, 32767), tricks = take("tricks", 2, 0, 32767);
-  const auto sheet = take("sheet", 2, 100, 0xFFFFFF);
+  const auto sheet = take("sheet", 2, 0, 0xFFFFFF);  // a black text is 0
   if (failed) return problem(failed->what, failed->line);
   for (int p = 1; p <= 2; ++p) {
     m.honorsSoFar[p] = static_cast<std::int16_t>(honors[p - 1]);
     m.trickPointsSoFar[p] = static_cast<std::int16_t>(tricks[p - 1]);
   }
-  if (sheet[0] > 10000) return problem(OutOfRange, lines.number());
+  if (sheet[0] < 100 || sheet[0] > 10000) return problem(OutOfRange, lines.number());
   m.sheetFontSize = static_cast<double>(sheet[0]) / 100;
   m.sheetForeColor = static_cast<std::uint32_t>(sheet[1]);
 
   std::optional<std::array<std::string, 3>> names;
+  SavedMatchProblem handProblem = None;
+  int handLine = 0;
   for (;;) {
     const auto line = lines.next();
     if (!line) return problem(CutShort);
     if (*line == "end") break;
+    if (mayHoldHand && line->substr(0, 7) == "inhand ") {
+      m.hand = readHand(*line, lines, handLine);
+      if (!m.hand) handProblem = BadLine;
+      std::optional<std::string_view> rest = lines.next();  // the hand's lines end the file
+      while (rest && *rest != "end") rest = lines.next();
+      if (!rest) return problem(CutShort);
+      if (m.hand && lines.number() != handLine + 1) {  // more lines than a hand has
+        handProblem = BadLine;
+        handLine += 1;
+        m.hand.reset();
+      }
+      break;
+    }
     if (line->substr(0, 6) == "name1 ") {
       const auto second = lines.next();
       if (!second) return problem(CutShort);
@@ -258,8 +436,31 @@ SavedMatchReading parseSavedMatch(std::string_view text) {
     m.columns.push_back(std::move(c));
   }
   if (!lines.atEnd()) return problem(BadLine, lines.number() + 1);
-  if (!addsUp(m)) return problem(DoesNotAddUp);
-  return {std::move(m), None, 0};
+  if (m.columns.empty() && handProblem != None) return problem(handProblem, handLine);  // nothing else to take up
+  MatchOutcome last = MatchOutcome::Undecided;
+  if (!addsUp(m, last)) return problem(DoesNotAddUp);
+  if (m.hand && !handFollows(m, last)) {
+    if (m.columns.empty()) return problem(DoesNotAddUp);
+    m.hand.reset();
+    handProblem = DoesNotAddUp;
+    handLine = 0;
+  }
+  SavedMatchReading reading{std::nullopt, None, 0, handProblem, handLine, {}};
+  if (m.hand) {
+    reading.handFault = recordFault(*m.hand);
+    if (reading.handFault) {  // the hand goes on from its deal
+      SavedHand fresh;
+      fresh.gameNumber = m.hand->gameNumber;
+      fresh.handNumber = m.hand->handNumber;
+      fresh.dealer = m.hand->dealer;
+      fresh.replay = m.hand->replay;
+      fresh.leadIndex = m.hand->leadIndex;
+      fresh.pack = m.hand->pack;
+      m.hand = fresh;
+    }
+  }
+  reading.match = std::move(m);
+  return reading;
 }
 
 std::vector<SheetColumn> withoutReplacedColumns(const std::vector<SheetColumn>& columns) {

@@ -9,10 +9,12 @@ namespace rov {
 
 namespace {
 
-void writeKept(Game& g) {
-  if (g.keptMatch.empty()) return;
+// False when the write failed; quiet: that is not told again (the phases of one hand).
+bool writeKept(Game& g, bool quiet = false) {
+  if (g.keptMatch.empty()) return true;
   std::string error;
-  if (g.storage.write(kSavedMatchFile, g.keptMatch, &error)) return;
+  if (g.storage.write(kSavedMatchFile, g.keptMatch, &error)) return true;
+  if (quiet) return false;
   // An earlier save may still stand: the next start would offer that one, hands behind.
   std::optional<SavedMatch> earlier;
   if (g.storage.exists(kSavedMatchFile))
@@ -26,6 +28,7 @@ void writeKept(Game& g) {
     g.notices.tellOnce(fillPattern(g.table.translated(QT_TRANSLATE_NOOP(
                                        "rov", "Cannot save the match: %1; it cannot be resumed at the next start.")),
                                    {error}));
+  return false;
 }
 
 // One message for a saved match that cannot be taken up, which is moved out of the way.
@@ -92,6 +95,100 @@ void keepMatch(Game& g, MatchOutcome outcome) {
   writeKept(g);
 }
 
+void handPhaseBegins(Game& g) {
+  HandLog& r = g.handLog;
+  ++r.phases;
+  if (r.replay) {
+    if (!r.replay->diverged && r.phases < r.replay->untilPhase) return;
+    endReplay(g);
+  }
+  // The demo's match is not the user's; a match with a person keeps a file of its own.
+  if (g.demoInMatch || g.seat) return;
+  SavedMatch m;
+  if (!g.keptMatch.empty()) {
+    if (auto kept = parseSavedMatch(g.keptMatch).match) m = std::move(*kept);
+  } else {  // the first hand: nothing on the sheet yet
+    m.dealer = g.dealer;
+    m.leadIndex = r.leadIndex;
+    m.dealtPack = r.pack;
+    m.sheetFontSize = g.sheetFontSize;
+    m.sheetForeColor = g.sheetForeColor;
+  }
+  m.savedAt = g.wallClock ? g.wallClock() : 0;
+  SavedHand h;
+  h.gameNumber = g.gameNumber;
+  h.handNumber = g.handNumber;
+  h.dealer = g.dealer;
+  h.replay = r.replayOfLast;
+  h.leadIndex = r.leadIndex;
+  h.pack = r.pack;
+  h.phases = r.phases;
+  h.randomState = g.random.state();
+  h.draws = r.draws;
+  h.moves = r.moves;
+  h.tricks = r.tricks;
+  h.atTricks = r.atTricks;
+  m.hand = std::move(h);
+  g.keptMatch = formatSavedMatch(m);
+  if (!writeKept(g, r.saveFailed)) r.saveFailed = true;
+}
+
+void endReplay(Game& g) {
+  HandLog& r = g.handLog;
+  if (!r.replay) return;
+  const bool diverged = r.replay->diverged;
+  const std::string state = r.replay->randomState;
+  r.endReplay();
+  g.waiter.fastForward = false;
+  g.waiter.standIn = nullptr;
+  if (!state.empty()) g.random.restore(state);
+  if (diverged)
+    g.notices.tell(g.table.translated(QT_TRANSLATE_NOOP(
+        "rov", "The saved hand could not be played again as far as it had gone; it goes on from here.")));
+}
+
+void startReplay(Game& g, const SavedHand& h) {
+  HandLog& r = g.handLog;
+  r.clear();
+  r.pack = h.pack;
+  r.leadIndex = h.leadIndex;
+  r.replayOfLast = h.replay;
+  r.draws = h.draws;
+  r.moves = h.moves;
+  r.tricks = h.tricks;
+  r.atTricks = h.atTricks;
+  if (h.phases <= 1) {  // it stood at its deal: nothing to play again
+    if (!h.randomState.empty()) g.random.restore(h.randomState);
+    return;
+  }
+  r.replay = HandLog::Replay{};
+  r.replay->untilPhase = h.phases;
+  r.replay->randomState = h.randomState;
+  g.waiter.fastForward = true;
+}
+
+bool restoreMatchInHand(Game& g, const SavedMatch& m) {
+  const SavedHand& h = *m.hand;
+  if (!m.columns.empty()) {
+    if (!restoreMatch(g, m)) return false;
+  } else {
+    g.sheet.clear();
+    g.sheetColumns.clear();
+    g.clearMatchScores();
+    g.sheetFontSize = m.sheetFontSize;
+    g.sheetForeColor = m.sheetForeColor;
+    g.handScores = {};
+    g.keptMatch = formatSavedMatch(m);
+  }
+  g.gameNumber = static_cast<std::uint8_t>(h.gameNumber);
+  g.handNumber = h.handNumber;
+  g.dealer = static_cast<std::uint8_t>(h.dealer);
+  g.turnPlayer = g.trickLeader = static_cast<std::uint8_t>(3 - h.dealer);
+  g.leadIndex = static_cast<std::uint8_t>(h.leadIndex);
+  g.replayRequested = h.replay ? kTrue : kFalse;
+  return true;
+}
+
 void keepMatchAtClose(Game& g) {
   if (!g.demoInMatch && !g.seat) writeKept(g);
 }
@@ -118,6 +215,18 @@ std::optional<SavedMatch> findSavedMatch(Game& g) {
     setAside(g, fillPattern(g.table.translated(patternOf(reading.problem)), {std::to_string(reading.line)}));
     return std::nullopt;
   }
+  if (reading.handProblem != SavedMatchProblem::None)
+    g.notices.tell(fillPattern(
+        g.table.translated(QT_TRANSLATE_NOOP(
+            "rov",
+            "The hand in progress of the saved match cannot be taken up (%1); the match resumes after its last hand.")),
+        {fillPattern(g.table.translated(patternOf(reading.handProblem)), {std::to_string(reading.handLine)})}));
+  else if (reading.handFault)
+    g.notices.tell(fillPattern(
+        g.table.translated(QT_TRANSLATE_NOOP("rov",
+                                             "The hand in progress of the saved match breaks the rules (%1); it starts "
+                                             "again from its deal, with the same cards.")),
+        {fillPattern(g.table.translated(reading.handFault.pattern), {std::to_string(reading.handFault.trick)})}));
   return std::move(reading.match);
 }
 

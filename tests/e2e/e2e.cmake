@@ -93,10 +93,15 @@ foreach(screen 1280x1024 1920x1080)
   set_tests_properties(e2e.LastTrick.${screen} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
 endforeach()
 
-# An interrupted match: closed in the second hand, started again in the same home and resumed.
+# An interrupted match: closed at the first hand's result, started again in the same home and resumed.
 add_test(NAME e2e.ResumesAnInterruptedMatch
   COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/resume_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/resume)
 set_tests_properties(e2e.ResumesAnInterruptedMatch PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
+
+# A match killed (SIGKILL) in the middle of a trick, started again and resumed inside that hand.
+add_test(NAME e2e.ResumesInsideTheHand
+  COMMAND ${Python3_EXECUTABLE} ${ROV_E2E_DIR}/resume_in_hand_test.py $<TARGET_FILE:rovagnolo> ${ROV_E2E_SHOTS}/resume-in-hand)
+set_tests_properties(e2e.ResumesInsideTheHand PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 PROCESSORS 2)
 
 foreach(phase dealer-choice deal declaration-list trick taking result-wait result-wait-table message-box exchange)
   add_test(NAME e2e.ClosesIn.${phase}

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """An interrupted match taken up again, as a person does it, under a window manager.
 
-The first run plays a hand, notes the result window's picture, goes on with "Continua" and
-closes the table window in the middle of the second hand. The second run, in the same home,
+The first run plays a hand, notes the result window's picture and closes the table window
+while the result window waits (the match kept as after that hand). The second run, in the same home,
 asks "Resume the match of <date>?"; Return answers Yes, and the result window must show the
 first hand's column exactly as the first run drew it, pixel for pixel (the menu bar aside).
 "Continua" then deals the next hand, and both runs end with code 0.
@@ -54,20 +54,16 @@ def first_run(s):
     if not kept.startswith(b"Rovagnolo saved match\nversion 1\n"):
         raise Failure("the match kept after the first hand begins %r" % kept[:60])
 
-    previous = p.deal_stamp()
-    p.choose_continue(window)
-    p.wait_deal(previous, keep=False)
-    p.wait_list()  # the second hand waits for the user's declaration
-    s.keep("closed-in-second-hand", window="root")
+    s.keep("closed-at-result", window="root")
     s.close_window(s.table)
     code = s.wait_exit(LONG)
     errors = s.stderr()
     if code != 0:
-        raise Failure("closing in the second hand ended the program with code %d:\n%s" % (code, errors))
+        raise Failure("closing at the result ended the program with code %d:\n%s" % (code, errors))
     if sanitizer_report(errors):
         raise Failure("the sanitizers reported:\n" + errors)
     if s.file("partita") != kept:
-        raise Failure("closing in the second hand changed the kept match")
+        raise Failure("closing at the result changed the kept match")
     s.keep_home = True  # for the second run
     return first_result
 

@@ -65,9 +65,11 @@ TEST(HandDriver, AnUnwritableDealFileLetsTheHandGoOn) {
   t.storage.failWrites = true;
   t.useAutoPlayer();
   ASSERT_TRUE(runToResult(t));
-  ASSERT_EQ(t.reports.size(), 2u);  // the deal file, then the match kept for the next start
-  EXPECT_NE(t.reports[0].find("deal file"), std::string::npos);
-  EXPECT_NE(t.reports[1].find("Cannot save the match"), std::string::npos);
+  // The hand kept as it begins (once for all its phases), the deal file, the match at the result.
+  ASSERT_EQ(t.reports.size(), 3u);
+  EXPECT_NE(t.reports[0].find("Cannot save the match"), std::string::npos);
+  EXPECT_NE(t.reports[1].find("deal file"), std::string::npos);
+  EXPECT_NE(t.reports[2].find("Cannot save the match"), std::string::npos);
 }
 
 // "Nuova partita" on the table: giving a match up costs it only once cards are dealt.

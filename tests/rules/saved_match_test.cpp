@@ -112,7 +112,7 @@ TEST(SavedMatch, RefusesWhatIsNotAsWrittenWithItsReason) {
   } cases[] = {
       {"another program's file", "[Desktop Entry]\nName=x\n", foreign, 0},
       {"an empty file", "", CutShort, 0},
-      {"a newer version", replaced("version 1\n", "version 2\n"), version, 0},
+      {"a newer version", replaced("version 1\n", "version 3\n"), version, 0},
       {"line ends of another system", replaced("game 1\n", "game 1\r\n"), line, 4},
       {"a word for a number", replaced("hand 2\n", "hand two\n"), line, 5},
       {"two blanks", replaced("dealer 1\n", "dealer  1\n"), line, 6},

@@ -21,9 +21,9 @@ bool runToResult(TestGame& t) {
 }
 
 // Runs until the next deal has been dealt and written to the deal file.
+// Runs until the next hand is dealt and its first declaration turn begins.
 bool runToDeal(TestGame& t) {
-  const int writes = t.storage.writes;
-  return t.run([&] { return t.storage.writes > writes; }, 400) == VirtualWaiter::Outcome::Stopped;
+  return t.run([&] { return t.game.handLog.phases == 2; }, 400) == VirtualWaiter::Outcome::Stopped;
 }
 
 struct Deal {

@@ -5,6 +5,8 @@
 // in the folder changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rules/deal_file.h"
 #include "rules/hand_scoring.h"
 #include "scoring/match_keeping.h"
@@ -162,6 +164,162 @@ TEST(Resume, AMatchBrokenOffAfterAnyHandGoesOnAsTheUnbrokenOne) {
     }
     EXPECT_FALSE(t.storage.exists(kSavedMatchFile)) << where;
   }
+}
+
+// The packs, but hands 4 and 5 give their first player twelve cards without a Jack, Queen or
+// King, and neither a poker nor a straight: "White" and the exchange come up for the computer
+// and then (as the automatic player declares in hand 5) for the user.
+std::deque<Pack> packsWithWhites() {
+  std::deque<Pack> packs = somePacks();
+  const std::array<std::int16_t, 12> white{1, 2, 4, 9, 11, 13, 18, 20, 21, 25, 27, 29};
+  for (std::size_t i : {4, 5}) {
+    Pack& p = packs[i];
+    std::vector<std::int16_t> rest;
+    for (int k = 1; k <= 32; ++k)
+      if (std::find(white.begin(), white.end(), p[k]) == white.end()) rest.push_back(p[k]);
+    for (int k = 1; k <= 12; ++k) p[k] = white[k - 1];
+    for (int k = 13; k <= 32; ++k) p[k] = rest[k - 13];
+  }
+  return packs;
+}
+
+// A point of the unbroken match where the saved match was written inside a hand: the
+// folder as it stood (the program killed right after), and where the match stood.
+struct Break {
+  std::map<std::string, std::string> files;
+  std::size_t packsLeft;
+  std::size_t resultsBefore;  // results shown before it
+  int phase;                  // the hand's phase just begun
+  DrawingList table;          // the table then
+};
+
+struct Unbroken {
+  std::vector<Result> results;
+  std::vector<std::vector<PlayedTrick>> tricks;  // each hand's, as played
+  std::vector<std::array<std::uint8_t, 3>> declarations;
+  std::vector<int> phases;  // how many phases each hand had
+  std::vector<Break> breaks;
+};
+
+// After each result: "Continua", but the third hand is replayed once ("Ripeti ultima mano").
+void goOn(TestGame& t, std::size_t results) {
+  if (results == 3)
+    ripeti_mano_Click(t.game);
+  else
+    continue_Click(t.game);
+}
+
+Unbroken unbrokenWithBreaks(int hands) {
+  TestGame t;
+  prepare(t, packsWithWhites());
+  Unbroken u;
+  // Killed in the dealer choice, before the match is under way: nothing is kept yet.
+  u.breaks.push_back({t.storage.files, t.random.packs.size(), 0, 0, t.table.drawing});
+  t.storage.written = [&](const std::string& name) {
+    if (name != kSavedMatchFile || t.storage.files[name].find("\nversion 2\n") == std::string::npos) return;
+    u.breaks.push_back(
+        {t.storage.files, t.random.packs.size(), u.results.size(), t.game.handLog.phases, t.table.drawing});
+  };
+  while (runToResult(t)) {
+    u.results.push_back(resultOf(t));
+    u.tricks.push_back(t.game.handLog.tricks);
+    u.declarations.push_back(t.game.declarationCode);
+    u.phases.push_back(t.game.handLog.phases);
+    if (!t.sheet.enabled(ResultItem::Continue) || static_cast<int>(u.results.size()) == hands) break;
+    goOn(t, u.results.size());
+  }
+  return u;
+}
+
+// A match broken off (as a killed program leaves its folder) at every phase of its hands in
+// turn, from the deal through the declaration turns, White and the exchanges and each trick
+// to the result, a replayed hand among them, goes on after the resume exactly as the unbroken
+// match: the same tricks, the same scores, the same result windows and files.
+TEST(Resume, AMatchBrokenOffAtEveryPhaseOfAHandGoesOnAsTheUnbrokenOne) {
+  constexpr int kHands = 8;
+  const Unbroken u = unbrokenWithBreaks(kHands);
+  ASSERT_EQ(u.results.size(), static_cast<std::size_t>(kHands));
+  ASSERT_EQ(u.results[3].hand, u.results[2].hand) << "the third hand was not replayed";
+  bool userExchange = false, computerExchange = false;
+  for (std::size_t h = 0; h < u.phases.size(); ++h) {
+    ASSERT_EQ(u.phases[h],
+              16 + (u.declarations[h][1] == Declaration::White) + (u.declarations[h][2] == Declaration::White))
+        << "hand " << h + 1;
+    userExchange = userExchange || u.declarations[h][1] == Declaration::White;
+    computerExchange = computerExchange || u.declarations[h][2] == Declaration::White;
+  }
+  ASSERT_TRUE(userExchange && computerExchange) << "the packs did not bring both exchanges";
+  std::size_t expected = 1;  // the dealer choice
+  for (int p : u.phases) expected += static_cast<std::size_t>(p);
+  ASSERT_EQ(u.breaks.size(), expected) << "a phase was not saved";
+
+  for (const Break& b : u.breaks) {
+    const std::string where =
+        "broken off in hand " + std::to_string(b.resultsBefore + 1) + " at phase " + std::to_string(b.phase);
+    TestGame t;  // the next start, on the folder the killed program left
+    std::deque<Pack> packs = packsWithWhites();
+    while (packs.size() > b.packsLeft) packs.pop_front();
+    prepare(t, packs);
+    t.storage.files = b.files;
+    t.game.notices.tableIsUp();
+    // Where the replay ends and the hand goes on, the game writes the file it was resumed from.
+    std::optional<std::pair<std::string, DrawingList>> reached;
+    t.storage.written = [&](const std::string& name) {
+      if (!reached && name == kSavedMatchFile) reached = {t.storage.files[name], t.table.drawing};
+    };
+    t.resume = findSavedMatch(t.game);
+    if (b.phase == 0)
+      ASSERT_FALSE(t.resume) << where;
+    else
+      ASSERT_TRUE(t.resume && t.resume->hand) << where << ": " << (t.table.messages.empty() ? "" : t.table.messages[0]);
+    for (std::size_t i = b.resultsBefore; i < u.results.size(); ++i) {
+      ASSERT_TRUE(runToResult(t)) << where;
+      if (i == b.resultsBefore && b.phase > 0) {  // the hand stood at that phase as it did unbroken
+        ASSERT_TRUE(reached) << where;
+        EXPECT_EQ(reached->first, b.files.at(kSavedMatchFile)) << where;
+        expectSameDrawing(reached->second, b.table, where + ", the table");
+      }
+      EXPECT_EQ(t.game.handLog.tricks, u.tricks[i]) << where << ", hand " << i + 1;
+      expectSameResult(resultOf(t), u.results[i], where + ", result " + std::to_string(i + 1));
+      if (HasFailure()) return;  // one break that goes wrong tells enough
+      goOn(t, i + 1);
+    }
+    EXPECT_TRUE(t.table.messages.empty()) << where << ": " << t.table.messages[0];
+  }
+}
+
+// A saved hand whose record breaks the rules is told and dealt again from its start, with
+// the same pack and the match as after its last hand.
+TEST(Resume, AHandAgainstTheRulesIsDealtAgainFromItsStart) {
+  const Unbroken u = unbrokenWithBreaks(1);
+  const auto at = std::find_if(u.breaks.begin(), u.breaks.end(), [](const Break& b) { return b.phase == 8; });
+  ASSERT_NE(at, u.breaks.end());  // the fifth trick of the first hand
+  std::map<std::string, std::string> files = at->files;
+  std::string& text = files[kSavedMatchFile];
+  const std::size_t line = text.find("\ninhand "), end = text.find('\n', line + 1);
+  ASSERT_NE(line, std::string::npos);
+  ASSERT_EQ(text.substr(end - 2, 2), " 8");
+  text.replace(end - 2, 2, " 2");  // two phases for four tricks
+
+  TestGame t;
+  std::deque<Pack> packs = packsWithWhites();
+  while (packs.size() > at->packsLeft) packs.pop_front();
+  prepare(t, packs);
+  t.storage.files = files;
+  t.game.notices.tableIsUp();
+  t.resume = findSavedMatch(t.game);
+  ASSERT_TRUE(t.resume && t.resume->hand);
+  ASSERT_EQ(t.table.messages.size(), 1u);
+  EXPECT_EQ(t.table.messages[0],
+            "The hand in progress of the saved match breaks the rules (fewer phases than tricks); it starts again "
+            "from its deal, with the same cards.");
+  const Pack pack = t.resume->hand->pack;
+  ASSERT_EQ(t.run([&] { return t.game.handLog.phases == 2; }, 400), VirtualWaiter::Outcome::Stopped);
+  EXPECT_EQ(t.game.dealtPack, pack);
+  EXPECT_TRUE(t.game.handLog.tricks.empty());
+  EXPECT_EQ(t.game.handNumber, 1);
+  ASSERT_TRUE(runToResult(t));
+  EXPECT_EQ(t.table.messages.size(), 1u) << t.table.messages.back();
 }
 
 // A folder as an unfinished match leaves it, and the saved match's file.

@@ -94,6 +94,7 @@ bool MemoryStorage::write(const std::string& name, const std::string& bytes, std
   }
   ++writes;
   files[name] = bytes;
+  if (written) written(name);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -119,6 +120,7 @@ class MemoryStorage final : public Storage {
   std::map<std::string, std::string> files;
   bool failWrites = false;
   int writes = 0;
+  std::function<void(const std::string& name)> written;  // after each write that succeeded
   bool write(const std::string& name, const std::string& bytes, std::string* error) override;
   std::optional<std::string> read(const std::string& name, std::string* error) const override;
   bool exists(const std::string& name) const override { return files.count(name) != 0; }
