@@ -26,6 +26,8 @@ bool isCard(int c) { return c >= 1 && c <= kCards; }
 
 template <std::size_t N>
 void append(Bytes& b, const std::array<unsigned char, N>& a) {
+  // Room first: g++ 12 at -O3 takes the growth of a one-byte vector for a copy out of bounds.
+  b.reserve(b.size() + N);
   b.insert(b.end(), a.begin(), a.end());
 }
 
@@ -89,13 +91,16 @@ std::optional<Bytes> RecordReader::next() {
 
 Bytes record(const Bytes& body) {
   Bytes b;
+  b.reserve(4 + body.size());
   putU32(b, static_cast<std::uint32_t>(body.size()));
   b.insert(b.end(), body.begin(), body.end());
   return b;
 }
 
 Bytes frameBytes(const MatchId& match, std::uint32_t sequence, const Message& m) {
-  Bytes b{kProtocolVersion};
+  Bytes b;
+  b.reserve(kFrameHead + m.payload.size());
+  b.push_back(kProtocolVersion);
   b.insert(b.end(), match.begin(), match.end());
   putU32(b, sequence);
   b.push_back(static_cast<std::uint8_t>(m.type));

@@ -47,10 +47,10 @@ std::optional<long> number(std::string_view w, long lo, long hi) {
 
 struct Reader {
   NetworkMatchReading out;
+  // The match is set only once every line has passed, so a failure leaves it empty.
   bool fail(NetworkMatchProblem p, int line) {
     out.problem = p;
     out.line = line;
-    out.match.reset();
     return false;
   }
 
