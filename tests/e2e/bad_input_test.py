@@ -62,7 +62,7 @@ def main(program, shots, case):
 
         def dealt():
             box = p.message_box()
-            if box:  # a deal file that cannot be written: said once, at the first deal
+            if box:  # the deal file and the hand kept for a resume cannot be written: each said once, at the deal
                 told_at_the_deal.append(box)
                 p.dismiss_box(box, "bad-input-" + case + "-deal-told")
                 return None
@@ -91,8 +91,10 @@ def main(program, shots, case):
         elif case == "data-folder-is-a-file":
             if "deal file" not in errors:
                 raise Failure("nothing said about the deal file that cannot be written:\n" + errors)
-            if len(told_at_the_deal) != 1:
-                raise Failure("the deal file that cannot be written was shown %d times" % len(told_at_the_deal))
+            if errors.count("Cannot write the deal file") != 1 or errors.count("Cannot save the match") > 1:
+                raise Failure("the files that cannot be written were not said once each:\n" + errors)
+            if len(told_at_the_deal) not in (1, 2):
+                raise Failure("the files that cannot be written were shown %d times" % len(told_at_the_deal))
         elif case == "settings-is-a-folder":
             if "rovaset.osv" not in errors and "settings" not in errors.lower():
                 raise Failure("nothing said about the settings file that is a folder:\n" + errors)

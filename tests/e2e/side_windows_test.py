@@ -16,7 +16,7 @@ import time
 
 from table_player import LONG, Player
 from table_reading import Table
-from table_session import Failure, Session, quit_by_menu, reported, run_script, wait_for
+from table_session import BOX_TITLE, Failure, Session, quit_by_menu, reported, run_script, wait_for
 
 HOWTO, STATISTICS = "How to play here", "Statistics"
 
@@ -119,6 +119,10 @@ def main(program, shots, screen="1280x1024"):
     with reported(again) as run:
         p = Player(again, log=lambda line: None)
         p.wait_table()
+        # Quit in the middle of a hand keeps that hand: the next start asks whether to go on with it.
+        box = wait_for("the question whether to resume", p.message_box, LONG, 0.1)
+        again.key(box, "Return")
+        wait_for("the question to close", lambda: box not in again.windows(BOX_TITLE), LONG)
         window = open_window(again, "menu", STATISTICS)
         back = geometry(again, window)
         if abs(back[0] - moved[0]) > 2 or abs(back[1] - moved[1]) > 2 or back[2:] != moved[2:]:
